@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace vorsani {
+
+// What the screens ask of the one background-music host.
+class MusicControl {
+public:
+    virtual ~MusicControl() = default;
+    virtual void StartMuziek() = 0;
+    virtual void MuziekAanUit() = 0;
+    virtual void KiesMuziek() = 0;
+    virtual QString txtMuziek() const = 0;
+    virtual void setTxtMuziek(const QString &track) = 0;
+};
+
+} // namespace vorsani

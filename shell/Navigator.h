@@ -1,0 +1,32 @@
+#pragma once
+
+class QWidget;
+
+namespace vorsani {
+
+class MusicControl;
+
+// Help windows, one kind per main screen.
+enum HelpKind { HelpMenu = 0, HelpOefening1 = 1, HelpOefening2 = 2, HelpOefening3 = 3, HelpOefening4 = 4, HelpInfo = 5 };
+
+// The roads between screens. Screens live in different libraries and open each other;
+// they go through this one seam, which the program wires up at start and tests replace.
+class Navigator {
+public:
+    virtual ~Navigator() = default;
+    virtual void openMenu() = 0;                 // a new frmMenu, shown maximised
+    virtual void openDirectionDialog() = 0;      // a new frmKeuze for pupil().Oefening
+    virtual void openExercise(int n) = 0;        // frmVorsani1..4: one object per run, window made anew
+    virtual void openInfo() = 0;                 // a new frmInfo
+    virtual void openAgreement() = 0;            // a new frmGebruik
+    virtual void openFarewell() = 0;             // frmEinde; the program ends 3500 ms later
+    virtual void openHelp(HelpKind kind) = 0;    // one more help window of that kind
+    virtual void closeHelp(HelpKind kind) = 0;   // every open help window of that kind
+    virtual MusicControl &music() = 0;           // the one music host, made on first use
+};
+
+Navigator &navigator();
+// Installs the navigator (not owned); the program does so once in main, tests in their set-up.
+void setNavigator(Navigator *installed);
+
+} // namespace vorsani

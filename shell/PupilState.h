@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace vorsani {
+
+// What the program knows of the pupil; lives in memory for one run and is never saved.
+struct PupilState {
+    QString Naam;
+    int Oefening = 0;       // 1 to 4 once the pupil picked an exercise
+    std::int16_t Richting = 0; // 1 decimal to Roman, 2 Roman to decimal, 3 mixed
+};
+
+PupilState &pupil();
+
+} // namespace vorsani

@@ -1,1 +1,52 @@
 #pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Reading the exercise data files (Data/vorsani.txt, Data/vorsani2.txt) and drawing line numbers.
+namespace vorsani {
+
+// The one random generator of the exercises. Production reseeds from the clock;
+// tests install a fake that returns chosen values.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual void reseed() = 0;   // from the clock in production
+    virtual double next() = 0;   // uniform in [0, 1)
+};
+
+RandomSource &randomSource();
+void setRandomSource(RandomSource *fake); // nullptr restores the production generator
+
+// Reseeds, then draws Int(Rnd * n) + 1, again while the draw is above n: a line number 1..n.
+// n must lie between 1 and 32767.
+int KiesRegel(int n);
+
+// One more draw in [0, 1) from the generator as the last KiesRegel left it (no reseed).
+double Rnd();
+
+// One line of a data file, split at "|". Either all its fields, or an error and no fields at all.
+struct DataLine {
+    enum class Error {
+        None,
+        FileMissing,   // the file does not exist or cannot be read
+        FileTooShort,  // the file ends before the line asked for
+        TooFewFields,  // the line has fewer fields than the caller needs
+    };
+
+    Error error = Error::None;
+    QStringList fields;  // field 0 first; empty whenever error != None
+    QString message;     // Dutch text for a message box, naming the file; empty when ok()
+
+    bool ok() const noexcept { return error == Error::None; }
+};
+
+// Reads line r (counted from 1; line 1 is a record) of the file. Accepts CR LF and LF line ends.
+// Fields are kept exactly as written, spaces and empty fields included; extra fields are kept too.
+// A line with fewer than minFields fields is an error, so the caller never works with half a record.
+DataLine LeesRegel(const QString &file, int r, int minFields = 0);
+
+// Title for the message box that shows DataLine::message.
+QString dataErrorTitle();
+
+} // namespace vorsani

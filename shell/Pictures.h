@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QCursor>
+#include <QPixmap>
+#include <QString>
+
+class QLabel;
+
+namespace vorsani {
+
+// Shows a Beeld picture stretched over the whole label (first frame of a GIF).
+// A missing or unreadable file leaves the area empty.
+void loadPicture(QLabel *area, const QString &beeldName);
+
+// A picture stored with the program, ":/img/<name>", e.g. "goed.png" or "toolbar/help.png".
+// Empty pixmap when it is not there.
+QPixmap storedPicture(const QString &name);
+
+// The hand pointer of clickable controls; falls back to the system's pointing hand.
+QCursor handCursor();
+
+} // namespace vorsani

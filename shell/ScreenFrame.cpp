@@ -1,0 +1,276 @@
+#include "ScreenFrame.h"
+
+#include "ClickLabel.h"
+#include "MusicControl.h"
+#include "Pictures.h"
+#include "Twips.h"
+
+#include <QChildEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace vorsani {
+
+namespace {
+
+// Edge lines use the title-bar text colour (white); exercise 3 draws its right edge in the menu colour.
+const QColor kTitleText(0xFF, 0xFF, 0xFF);
+const QColor kMenuColour(0xF0, 0xF0, 0xF0);
+
+constexpr int kIconY = 7560;
+constexpr int kIconSize = 630;
+constexpr int kShp1Y = 7440;
+constexpr int kShp1Height = 855;
+
+const std::array<FrameSpec, 6> kFrames{{
+    {"frmMenu", "  VORSANI", 240, 3735, 360, 1080, 1800, 2520, -1, 3240, 960, 3840,
+     HelpMenu, true, true, kTitleText, kTitleText},
+    {"frmVorsani1", "  VORSANI  -  OEFENING  1", 120, 3735, -1, 240, 960, 1680, 2400, 3120, 840, 3840,
+     HelpOefening1, true, false, kTitleText, kTitleText},
+    {"frmVorsani2", "  VORSANI  -  OEFENING  2", 120, 3015, -1, 240, 960, 1680, -1, 2400, 120, 3840,
+     HelpOefening2, true, false, kTitleText, kTitleText},
+    {"frmVorsani3", "  VORSANI  -  OEFENING  3", 120, 3735, -1, 240, 960, 1680, 2400, 3120, 840, 3840,
+     HelpOefening3, true, false, QColor(Qt::white), kMenuColour},
+    {"frmVorsani4", "  VORSANI  -  OEFENING  4", 120, 3735, -1, 240, 960, 1680, 2400, 3120, 840, 3840,
+     HelpOefening4, true, false, kTitleText, kTitleText},
+    {"frmInfo", " VORSANI  -  DE  REGELS  EN  ANDERE  INFORMATIE", 120, 3015, -1, 240, 960, 1680, -1, 2400, 840, 3840,
+     HelpInfo, false, false, kTitleText, kTitleText},
+}};
+
+const std::array<MusicOption, 7> kMusic{{
+    {"even dansen ?", "5"},
+    {"Iers deuntje 1", "1"},
+    {"kleine symfonie", "2"},
+    {"Iers deuntje 2", "7"},
+    {"piano-muziek", "4"},
+    {"Iers deuntje 3", "3"},
+    {"regendansje", "6"},
+}};
+
+} // namespace
+
+const FrameSpec &frameSpec(ScreenKind kind)
+{
+    return kFrames[static_cast<std::size_t>(kind)];
+}
+
+const std::array<MusicOption, 7> &musicOptions()
+{
+    return kMusic;
+}
+
+void addPlayAreaLines(QWidget *window, const QColor &bottom, const QColor &right)
+{
+    auto line = [window](const char *name, const QRect &where, const QColor &colour) {
+        auto *l = new QFrame(window);
+        l->setObjectName(QLatin1String(name));
+        l->setGeometry(where);
+        l->setAutoFillBackground(true);
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, colour);
+        l->setPalette(p);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return l;
+    };
+    // 2 pixels wide along the bottom (0,8400 to 12000,8400) and right (12000,0 to 12000,8400) edges.
+    line("Line4", QRect(0, tw(8400) - 1, tw(12000) + 1, 2), bottom);
+    line("Line5", QRect(tw(12000) - 1, 0, 2, tw(8400) + 1), right);
+}
+
+void setUpFullScreenWindow(QWidget *window, const QString &objectName, const QString &caption)
+{
+    window->setObjectName(objectName);
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(caption);
+    window->setAutoFillBackground(true);
+    QPalette p = window->palette();
+    p.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    window->setPalette(p);
+    // Room for the play area and what lies just below it, when the window is not maximised yet.
+    window->resize(tw(12000) + 40, tw(9800));
+}
+
+ScreenFrame::ScreenFrame(ScreenKind kind, QWidget *parent)
+    : QWidget(parent)
+    , m_kind(kind)
+{
+    const FrameSpec &s = spec();
+    setUpFullScreenWindow(this, QLatin1String(s.objectName), QString::fromUtf8(s.caption));
+
+    m_shp1 = new QFrame(this);
+    m_shp1->setObjectName(QStringLiteral("shp1"));
+    m_shp1->setGeometry(twRect(s.shp1X, kShp1Y, s.shp1Width, kShp1Height));
+    m_shp1->setAutoFillBackground(true);
+    QPalette yellow = m_shp1->palette();
+    yellow.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xC0));
+    m_shp1->setPalette(yellow);
+    m_frameWidgets << m_shp1;
+
+    if (s.imgInfoX >= 0) {
+        ClickLabel *info = addIcon("imgInfo", s.imgInfoX, QStringLiteral("toolbar/info.png"),
+                                   QStringLiteral("Over TALMIQ"));
+        connect(info, &ClickLabel::clicked, this, &ScreenFrame::infoClicked);
+    }
+    connect(addIcon("imgMuziek", s.imgMuziekX, QStringLiteral("toolbar/muziek.png"),
+                    QStringLiteral("MUZIEK : aan / uit")),
+            &ClickLabel::clicked, this, &ScreenFrame::imgMuziek_Click);
+    m_imgMuziek2 = addIcon("imgMuziek2", s.imgMuziek2X, QStringLiteral("toolbar/muziek2.png"),
+                           QStringLiteral("ACHTERGRONDMUZIEK : maak je keuze"));
+    connect(m_imgMuziek2, &ClickLabel::clicked, this, &ScreenFrame::imgMuziek2_Click);
+    connect(addIcon("imgHelp", s.imgHelpX, QStringLiteral("toolbar/help.png"), QStringLiteral("HELP : Uitleg")),
+            &ClickLabel::clicked, this, &ScreenFrame::imgHelp_Click);
+    if (s.imgInstellenX >= 0) {
+        connect(addIcon("imgInstellen", s.imgInstellenX, QStringLiteral("toolbar/instellen.png"),
+                        QStringLiteral("INSTELLINGEN")),
+                &ClickLabel::clicked, this, &ScreenFrame::instellenClicked);
+    }
+    const QString closePicture = s.closeToFarewell ? QStringLiteral("toolbar/sluiten_menu.png")
+                                                   : QStringLiteral("toolbar/sluiten.png");
+    connect(addIcon("imgSluiten", s.imgSluitenX, closePicture, QStringLiteral("AFSLUITEN")),
+            &ClickLabel::clicked, this, &ScreenFrame::imgSluiten_Click);
+
+    const int before = children().size();
+    addPlayAreaLines(this, s.bottomLine, s.rightLine);
+    for (int i = before; i < children().size(); ++i)
+        m_frameWidgets << qobject_cast<QWidget *>(children().at(i));
+
+    buildChooser();
+
+    m_tmrTitel = new QTimer(this);
+    m_tmrTitel->setObjectName(QStringLiteral("tmrTitel"));
+    m_tmrTitel->setInterval(600);
+    connect(m_tmrTitel, &QTimer::timeout, this, &ScreenFrame::tmrTitel_Timer);
+    if (s.titleTimer) {
+        StartTitel();
+        m_tmrTitel->start();
+    }
+    m_built = true;
+}
+
+ClickLabel *ScreenFrame::addIcon(const char *name, int x, const QString &picture, const QString &tip)
+{
+    auto *icon = new ClickLabel(this);
+    icon->setObjectName(QLatin1String(name));
+    icon->setGeometry(twRect(x, kIconY, kIconSize, kIconSize));
+    icon->setPixmap(storedPicture(picture));
+    icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    icon->setToolTip(tip);
+    m_frameWidgets << icon;
+    return icon;
+}
+
+void ScreenFrame::buildChooser()
+{
+    const FrameSpec &s = spec();
+    m_fraMuziek = new QGroupBox(QStringLiteral(" Kies de muziek :"), this);
+    m_fraMuziek->setObjectName(QStringLiteral("fraMuziek"));
+    m_fraMuziek->setGeometry(twRect(s.fraMuziekX, s.fraMuziekY, 2295, 3495));
+    m_fraMuziek->setStyleSheet(QStringLiteral(
+        "QGroupBox#fraMuziek { background-color: #FFFFC0; border: 1px solid #808080; margin-top: 8px; }"
+        "QGroupBox#fraMuziek::title { subcontrol-origin: margin; subcontrol-position: top left;"
+        " left: 6px; padding: 0px 1px; color: #000080; background-color: #FFFFC0; }"));
+    QFont bold(QStringLiteral("Arial"), 9);
+    bold.setBold(true);
+    m_fraMuziek->setFont(bold);
+    const QFont plain(QStringLiteral("Arial"), 9);
+
+    for (int i = 0; i < 7; ++i) {
+        auto *opt = new QRadioButton(QString::fromUtf8(kMusic[i].caption), m_fraMuziek);
+        opt->setObjectName(QStringLiteral("optMuziek%1").arg(i));
+        opt->setProperty("Tag", QString::fromLatin1(kMusic[i].tag));
+        opt->setGeometry(twRect(120, 360 + 360 * i, 2055, 345));
+        opt->setFont(plain);
+        connect(opt, &QRadioButton::clicked, this, [this, i] { optMuziek_Click(i); });
+        m_optMuziek[i] = opt;
+    }
+    auto *ok = new QPushButton(QStringLiteral("O.K."), m_fraMuziek);
+    ok->setObjectName(QStringLiteral("cmdMuziekKeuze"));
+    ok->setGeometry(twRect(720, 3000, 855, 375));
+    ok->setFont(plain);
+    connect(ok, &QPushButton::clicked, this, &ScreenFrame::cmdMuziekKeuze_Click);
+
+    m_fraMuziek->hide();
+    m_frameWidgets << m_fraMuziek;
+}
+
+void ScreenFrame::StartTitel()
+{
+    m_titelTekst = QString(30, QLatin1Char(' ')) + windowTitle();
+}
+
+void ScreenFrame::tmrTitel_Timer()
+{
+    if (m_titelTekst.isEmpty())
+        return;
+    m_titelTekst = m_titelTekst.mid(1) + m_titelTekst.at(0);
+    setWindowTitle(m_titelTekst);
+}
+
+void ScreenFrame::raiseFrame()
+{
+    for (QWidget *w : std::as_const(m_frameWidgets))
+        w->raise();
+}
+
+void ScreenFrame::imgMuziek_Click()
+{
+    navigator().music().MuziekAanUit();
+}
+
+void ScreenFrame::imgMuziek2_Click()
+{
+    m_imgMuziek2->setEnabled(false);
+    m_fraMuziek->show();
+}
+
+void ScreenFrame::optMuziek_Click(int index)
+{
+    m_optMuziek[index]->setChecked(true);
+    navigator().music().setTxtMuziek(QString::fromLatin1(kMusic[index].tag));
+}
+
+void ScreenFrame::cmdMuziekKeuze_Click()
+{
+    m_fraMuziek->hide();
+    m_imgMuziek2->setEnabled(true);
+    navigator().music().KiesMuziek();
+}
+
+void ScreenFrame::imgHelp_Click()
+{
+    navigator().openHelp(spec().help);
+}
+
+void ScreenFrame::imgSluiten_Click()
+{
+    if (spec().closeToFarewell) {
+        navigator().openFarewell();
+        close();
+        return;
+    }
+    const HelpKind help = spec().help;
+    navigator().openMenu();
+    close();
+    navigator().closeHelp(help);
+}
+
+void ScreenFrame::showEvent(QShowEvent *event)
+{
+    raiseFrame();
+    QWidget::showEvent(event);
+}
+
+void ScreenFrame::childEvent(QChildEvent *event)
+{
+    QWidget::childEvent(event);
+    // A screen's own control added after the frame would cover the toolbar; lift the frame again.
+    if (m_built && event->added() && event->child()->isWidgetType()
+        && !m_frameWidgets.contains(static_cast<QWidget *>(event->child())))
+        raiseFrame();
+}
+
+} // namespace vorsani

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "Navigator.h"
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+#include <array>
+
+class QFrame;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+namespace vorsani {
+
+class ClickLabel;
+
+enum class ScreenKind { Menu, Vorsani1, Vorsani2, Vorsani3, Vorsani4, Info };
+
+// What differs between the six main screens. x positions and sizes in twips; -1 = no such icon.
+struct FrameSpec {
+    const char *objectName;
+    const char *caption;
+    int shp1X, shp1Width;
+    int imgInfoX, imgMuziekX, imgMuziek2X, imgHelpX, imgInstellenX, imgSluitenX;
+    int fraMuziekX, fraMuziekY;
+    HelpKind help;
+    bool titleTimer;
+    bool closeToFarewell;   // the menu's close icon says goodbye; the others go back to a menu
+    QColor bottomLine, rightLine;
+};
+
+const FrameSpec &frameSpec(ScreenKind kind);
+
+// One music option of the chooser: its caption and the track number it selects.
+struct MusicOption {
+    const char *caption;
+    const char *tag;
+};
+const std::array<MusicOption, 7> &musicOptions();
+
+// The play-area edge lines Line4 (bottom) and Line5 (right), also used by screens without the frame.
+void addPlayAreaLines(QWidget *window, const QColor &bottom, const QColor &right);
+
+// Grey window without close, minimise or maximise buttons, as all full-screen windows are.
+void setUpFullScreenWindow(QWidget *window, const QString &objectName, const QString &caption);
+
+// The frame of the six main screens: toolbar, music chooser, play-area lines and scrolling title.
+// Screens subclass it and put their own controls in the play area; the frame stays on top of them.
+class ScreenFrame : public QWidget {
+    Q_OBJECT
+public:
+    explicit ScreenFrame(ScreenKind kind, QWidget *parent = nullptr);
+
+    ScreenKind kind() const { return m_kind; }
+    const FrameSpec &spec() const { return frameSpec(m_kind); }
+
+    // TitelTekst becomes 30 spaces and the caption as it reads now.
+    void StartTitel();
+    QString TitelTekst() const { return m_titelTekst; }
+    // One tick of the title: rotate left by one character and show it as the caption.
+    void tmrTitel_Timer();
+
+    // Puts the toolbar, chooser and lines back above the screen's own controls.
+    void raiseFrame();
+
+    void imgMuziek_Click();
+    void imgMuziek2_Click();
+    void optMuziek_Click(int index);
+    void cmdMuziekKeuze_Click();
+    void imgHelp_Click();
+    void imgSluiten_Click();
+
+signals:
+    void instellenClicked();   // imgInstellen (exercises 1, 3, 4)
+    void infoClicked();        // imgInfo (menu)
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void childEvent(QChildEvent *event) override;
+
+private:
+    ClickLabel *addIcon(const char *name, int x, const QString &picture, const QString &tip);
+    void buildChooser();
+
+    ScreenKind m_kind;
+    QString m_titelTekst;
+    QTimer *m_tmrTitel = nullptr;
+    QFrame *m_shp1 = nullptr;
+    QGroupBox *m_fraMuziek = nullptr;
+    ClickLabel *m_imgMuziek2 = nullptr;
+    std::array<QRadioButton *, 7> m_optMuziek{};
+    QWidgetList m_frameWidgets;
+    bool m_built = false;
+};
+
+} // namespace vorsani

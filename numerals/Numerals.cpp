@@ -1,1 +1,307 @@
 #include "Numerals.h"
+
+#include <QStringView>
+
+#include <array>
+
+namespace vorsani {
+
+namespace {
+
+constexpr qint16 letterValue(char16_t c) noexcept
+{
+    switch (c) {
+    case u'M': return 1000;
+    case u'D': return 500;
+    case u'C': return 100;
+    case u'L': return 50;
+    case u'X': return 10;
+    case u'V': return 5;
+    case u'I': return 1;
+    default: return 0;
+    }
+}
+
+// Place letters by decimal place, units first. The thousands have no five letter.
+constexpr char16_t kOne[] = {u'I', u'X', u'C', u'M'};
+constexpr char16_t kFive[] = {u'V', u'L', u'D'};
+
+// The longest numeral in range has 15 letters; places beyond the thousands add nothing.
+using RomanBuffer = std::array<char16_t, 16>;
+
+// Writes the piece for digit d at place p (1 = units) in front of buf[pos..], returns the new pos.
+int prependPlace(int d, int p, RomanBuffer &buf, int pos) noexcept
+{
+    const char16_t one = p <= 4 ? kOne[p - 1] : 0;
+    const char16_t five = p <= 3 ? kFive[p - 1] : 0;
+    const char16_t next = p + 1 <= 4 ? kOne[p] : 0;
+
+    char16_t piece[4];
+    int len = 0;
+    const auto put = [&](char16_t c) {
+        if (c)
+            piece[len++] = c;
+    };
+    if (d == 9) {
+        put(one);
+        put(next);
+    } else if (d >= 5) {
+        put(five);
+        for (int k = 0; k < d - 5; ++k)
+            put(one);
+    } else if (d == 4) {
+        put(one);
+        put(five);
+    } else {
+        for (int k = 0; k < d; ++k)
+            put(one);
+    }
+    pos -= len;
+    for (int k = 0; k < len; ++k)
+        buf[pos + k] = piece[k];
+    return pos;
+}
+
+// Standard form of a value 1..3999 into buf[pos..16); returns pos.
+int romanOf(int value, RomanBuffer &buf) noexcept
+{
+    int pos = int(buf.size());
+    for (int p = 1; p <= 4; ++p, value /= 10)
+        pos = prependPlace(value % 10, p, buf, pos);
+    return pos;
+}
+
+qint16 subtractiveSum(QStringView text) noexcept
+{
+    const qsizetype n = text.size();
+    qint16 sum = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const qint16 v = letterValue(text[i].unicode());
+        const bool subtract = i + 1 < n && v < letterValue(text[i + 1].unicode());
+        // Wraps like the 16-bit register it models instead of running off.
+        sum = static_cast<qint16>(subtract ? sum - v : sum + v);
+    }
+    return sum;
+}
+
+bool isValueLetter(char16_t c) noexcept
+{
+    return letterValue(c) != 0;
+}
+
+// The capital a character stands for when compared without regard to case (as
+// Qt::CaseInsensitive folds it); 0 for anything that is no plain letter.
+char16_t anyCase(char16_t c) noexcept
+{
+    if (c >= 128)
+        c = QChar::toCaseFolded(c);
+    if (c >= u'a' && c <= u'z')
+        return char16_t(c - 32);
+    return (c >= u'A' && c <= u'Z') ? c : 0;
+}
+
+const QString kRegel1 = QStringLiteral("'D', 'L' of 'V' mogen slechts 1 keer ingevuld worden.");
+const QString kRegel2 =
+    QStringLiteral("'M', 'C', 'X' of 'I' mogen niet meer dan 3 keer achter elkaar ingevuld worden.");
+const QString kRegel3 =
+    QStringLiteral("Het Romeins getal bevat een ongeldige volgorde van waarden (letters).");
+
+// The texts the sequence rules look for. B is searched exactly (first occurrence),
+// A without regard to case (last occurrence), so one pass over the text answers every rule.
+enum Mark : int {
+    mI, mV, mX, mL, mC, mD, mM,   // single letters
+    mIV, mIX, mXL, mXC, mCD, mCM, // subtractive pairs
+    mCnotXC,                      // a C that does not end an XC
+    mXnotIX,                      // an X that does not end an IX
+    markCount
+};
+
+constexpr const char16_t *kMarkText[] = {u"I", u"V", u"X", u"L", u"C", u"D", u"M",
+                                         u"IV", u"IX", u"XL", u"XC", u"CD", u"CM"};
+
+struct SequenceRule {
+    Mark a; // what may not follow...
+    Mark b; // ...the first occurrence of this
+};
+
+// Rules 4 to 24, in the order they are tried.
+constexpr SequenceRule kSequence[] = {
+    {mX, mIX}, {mV, mIX}, {mC, mXC}, {mL, mXC}, {mM, mCM}, {mD, mCM},
+    {mCnotXC, mCD}, {mCnotXC, mCM}, {mXnotIX, mXL}, {mXnotIX, mXC},
+    {mI, mIV}, {mI, mIX}, {mIV, mI}, {mIX, mI}, {mIX, mV}, {mXL, mX},
+    {mXC, mX}, {mXC, mL}, {mCD, mC}, {mCM, mC}, {mCM, mD},
+};
+
+constexpr int markLength(Mark m)
+{
+    return (m >= mIV && m <= mCM) ? 2 : 1;
+}
+
+QString markName(Mark m)
+{
+    if (m == mCnotXC)
+        m = mC;
+    if (m == mXnotIX)
+        m = mX;
+    return QString::fromUtf16(kMarkText[m]);
+}
+
+int singleMark(char16_t c)
+{
+    switch (c) {
+    case u'I': return mI;
+    case u'V': return mV;
+    case u'X': return mX;
+    case u'L': return mL;
+    case u'C': return mC;
+    case u'D': return mD;
+    case u'M': return mM;
+    default: return -1;
+    }
+}
+
+int pairMark(char16_t a, char16_t b)
+{
+    switch (a) {
+    case u'I': return b == u'V' ? mIV : b == u'X' ? mIX : -1;
+    case u'X': return b == u'L' ? mXL : b == u'C' ? mXC : -1;
+    case u'C': return b == u'D' ? mCD : b == u'M' ? mCM : -1;
+    default: return -1;
+    }
+}
+
+// Rule 3: the fifteen neighbour pairs that never stand together.
+bool forbiddenPair(char16_t a, char16_t b)
+{
+    switch (a) {
+    case u'I': return b == u'C' || b == u'L' || b == u'D' || b == u'M';
+    case u'X': return b == u'D' || b == u'M';
+    case u'V': return b == u'X' || b == u'L' || b == u'C' || b == u'D' || b == u'M';
+    case u'L': return b == u'C' || b == u'D' || b == u'M';
+    case u'D': return b == u'M';
+    default: return false;
+    }
+}
+
+bool isStandardForm(QStringView text)
+{
+    const int value = subtractiveSum(text);
+    if (value < 1 || value > 3999)
+        return false;
+    RomanBuffer buf;
+    const int pos = romanOf(value, buf);
+    return QStringView(buf.data() + pos, buf.size() - pos) == text;
+}
+
+} // namespace
+
+QString ZetOmNaarLetters(const QString &getal)
+{
+    RomanBuffer buf;
+    int pos = int(buf.size());
+    int p = 1;
+    for (qsizetype i = getal.size() - 1; i >= 0 && p <= 4; --i, ++p) {
+        const char16_t c = getal[i].unicode();
+        const int d = (c >= u'0' && c <= u'9') ? c - u'0' : 0;
+        pos = prependPlace(d, p, buf, pos);
+    }
+    return QString::fromUtf16(buf.data() + pos, buf.size() - pos);
+}
+
+QString ZetOmNaarGetal(const QString &letters)
+{
+    return QString::number(subtractiveSum(letters));
+}
+
+bool ControleerLetters(const QString &letters, QString &melding)
+{
+    const char16_t *t = reinterpret_cast<const char16_t *>(letters.utf16());
+    const qsizetype n = letters.size();
+
+    int countD = 0, countL = 0, countV = 0;
+    bool runOfFour = false, badPair = false, onlyValueLetters = true;
+    std::array<qsizetype, markCount> firstExact;
+    std::array<qsizetype, markCount> lastAnyCase;
+    firstExact.fill(-1);
+    lastAnyCase.fill(-1);
+
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = t[i];
+        countD += c == u'D';
+        countL += c == u'L';
+        countV += c == u'V';
+        onlyValueLetters = onlyValueLetters && isValueLetter(c);
+        if (i >= 3 && (c == u'M' || c == u'C' || c == u'X' || c == u'I') && t[i - 1] == c
+            && t[i - 2] == c && t[i - 3] == c)
+            runOfFour = true;
+
+        if (const int m = singleMark(c); m >= 0 && firstExact[m] < 0)
+            firstExact[m] = i;
+        if (const int m = singleMark(anyCase(c)); m >= 0) {
+            lastAnyCase[m] = i;
+            // The C of XC and the X of IX belong to the next lower place.
+            if (m == mC && !(i >= 1 && t[i - 1] == u'X' && c == u'C'))
+                lastAnyCase[mCnotXC] = i;
+            if (m == mX && !(i >= 1 && t[i - 1] == u'I' && c == u'X'))
+                lastAnyCase[mXnotIX] = i;
+        }
+        if (i >= 1) {
+            const char16_t prev = t[i - 1];
+            badPair = badPair || forbiddenPair(prev, c);
+            if (const int m = pairMark(prev, c); m >= 0 && firstExact[m] < 0)
+                firstExact[m] = i - 1;
+            if (const int m = pairMark(anyCase(prev), anyCase(c)); m >= 0)
+                lastAnyCase[m] = i - 1;
+        }
+    }
+
+    if (countD >= 2 || countL >= 2 || countV >= 2) {
+        melding = kRegel1;
+        return false;
+    }
+    if (runOfFour) {
+        melding = kRegel2;
+        return false;
+    }
+    if (badPair) {
+        melding = kRegel3;
+        return false;
+    }
+    for (const SequenceRule &rule : kSequence) {
+        const qsizetype b = firstExact[rule.b];
+        if (b >= 0 && lastAnyCase[rule.a] >= b + markLength(rule.b)) {
+            melding = QStringLiteral("'%1' mag niet volgen na '%2'.")
+                          .arg(markName(rule.a), markName(rule.b));
+            return false;
+        }
+    }
+    // The rules above let a few non-standard numerals through (IXL would read as 39);
+    // a numeral made of value letters must be the standard form of its own value.
+    if (n > 0 && onlyValueLetters && !isStandardForm(QStringView(letters))) {
+        melding = kRegel3;
+        return false;
+    }
+    return true;
+}
+
+qint32 TelHoeVaak(const QString &tekst, const QString &zoek)
+{
+    const qsizetype n = tekst.size();
+    const qsizetype m = zoek.size();
+    qint32 count = 0;
+    for (qsizetype i = 0; i + m <= n && i < n; ++i) {
+        if (QStringView(tekst).sliced(i, m) == zoek)
+            ++count;
+    }
+    return count;
+}
+
+bool VolgtNa(const QString &a, const QString &b, const QString &tekst)
+{
+    const qsizetype at = tekst.indexOf(b);
+    if (at < 0)
+        return false;
+    return tekst.indexOf(a, at + b.size(), Qt::CaseInsensitive) >= 0;
+}
+
+} // namespace vorsani

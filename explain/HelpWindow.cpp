@@ -1,9 +1,168 @@
 #include "HelpWindow.h"
 
+#include "Folders.h"
+#include "Twips.h"
+
+#include <QCloseEvent>
+#include <QList>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
+
 namespace vorsani {
 
-void openHelpWindow(HelpKind) {}
-void closeHelpWindows(HelpKind) {}
-int openHelpWindowCount(HelpKind) { return 0; }
+namespace {
+
+constexpr std::array<HelpSpec, 6> helpSpecs{{
+    {"frmHelp", "   UITLEG  BIJ   VORSANI  -  HOOFDMENU", "Help.txt"},
+    {"frmHelp1", "   UITLEG  BIJ   VORSANI  -  OEFENING  1", "Help1.txt"},
+    {"frmHelp2", "   UITLEG  BIJ   VORSANI  -  OEFENING  2", "Help2.txt"},
+    {"frmHelp3", "   UITLEG  BIJ   VORSANI  -  OEFENING  3", "Help3.txt"},
+    {"frmHelp4", "   UITLEG  BIJ   VORSANI  -  OEFENING  4", "Help4.txt"},
+    {"frmHelp5", "   UITLEG  BIJ   VORSANI  -  INFORMATIE", "Help5.txt"},
+}};
+
+// The box has a sunken border of 2 pixels all round; the lines scroll inside it.
+constexpr int boxBorder = 2;
+const QSize boxSize = twSize(8415, 4215);
+const QSize innerSize = boxSize - QSize(2 * boxBorder, 2 * boxBorder);
+
+QList<HelpWindow *> &openWindows()
+{
+    static QList<HelpWindow *> windows;
+    return windows;
+}
+
+} // namespace
+
+const HelpSpec &helpSpec(HelpKind kind)
+{
+    const auto index = static_cast<size_t>(kind);
+    return helpSpecs.at(index < helpSpecs.size() ? index : 0);
+}
+
+void openHelpWindow(HelpKind kind)
+{
+    auto *window = new HelpWindow(kind);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    window->raise();
+}
+
+void closeHelpWindows(HelpKind kind)
+{
+    const QList<HelpWindow *> windows = openWindows();
+    for (HelpWindow *window : windows) {
+        if (window->kind() == kind)
+            window->close();
+    }
+}
+
+int openHelpWindowCount(HelpKind kind)
+{
+    return static_cast<int>(std::count_if(openWindows().cbegin(), openWindows().cend(),
+                                          [kind](const HelpWindow *w) { return w->kind() == kind; }));
+}
+
+HelpBox::HelpBox(QWidget *parent) : QFrame(parent)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(boxBorder);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_image = helpSurface(innerSize, Qt::black);
+}
+
+void HelpBox::present(const QImage &finished)
+{
+    blockCopy(m_image, finished);
+    update(contentsRect());
+}
+
+void HelpBox::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.drawImage(contentsRect().topLeft(), m_image);
+}
+
+HelpWindow::HelpWindow(HelpKind kind, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_kind(kind),
+      picEinde(new HelpBox(this)),
+      cmdEinde(new QPushButton(QStringLiteral("Sluiten"), this)),
+      tmrVeld(new QTimer(this)),
+      m_scroll(helpDataPath(QString::fromLatin1(helpSpec(kind).file)), innerSize.height(), HelpCanvas::linePitch()),
+      m_canvas(innerSize)
+{
+    const HelpSpec &spec = helpSpec(kind);
+    setObjectName(QString::fromLatin1(spec.objectName));
+    setWindowTitle(QString::fromLatin1(spec.caption));
+    setFixedSize(twSize(8415, 4920));
+    setAutoFillBackground(true);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(224, 224, 224));
+    setPalette(grey);
+
+    picEinde->setObjectName(QStringLiteral("picEinde"));
+    picEinde->setGeometry(QRect(QPoint(0, 0), boxSize));
+
+    cmdEinde->setObjectName(QStringLiteral("cmdEinde"));
+    cmdEinde->setGeometry(twRect(3720, 4320, 1215, 495));
+    QFont buttonFont(QStringLiteral("Arial"));
+    buttonFont.setPointSizeF(15.75);
+    cmdEinde->setFont(buttonFont);
+    cmdEinde->setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: #00FFFF; color: black; border: 2px outset #80FFFF; }"
+        "QPushButton:pressed { border-style: inset; }"));
+    cmdEinde->setCursor(Qt::PointingHandCursor);
+    connect(cmdEinde, &QPushButton::clicked, this, &HelpWindow::cmdEinde_Click);
+
+    tmrVeld->setObjectName(QStringLiteral("tmrVeld"));
+    connect(tmrVeld, &QTimer::timeout, this, &HelpWindow::tmrVeld_Timer);
+
+    openWindows().append(this);
+    Openen();
+}
+
+HelpWindow::~HelpWindow()
+{
+    openWindows().removeAll(this);
+}
+
+void HelpWindow::Openen()
+{
+    move(twPoint(3000, 2400));
+    // The file was read and the lines put below the box by the scroll itself.
+    m_canvas.TekenAchtergrond();
+    tmrVeld->start(100);
+    cmdEinde->hide();
+}
+
+void HelpWindow::tmrVeld_Timer()
+{
+    m_canvas.compose(m_scroll);
+    if (m_scroll.advance()) {
+        tmrVeld->stop();
+        Openen();
+        cmdEinde->show();
+    }
+    picEinde->present(m_canvas.work());
+}
+
+void HelpWindow::cmdEinde_Click()
+{
+    tmrVeld->stop();
+    close();
+}
+
+void HelpWindow::closeEvent(QCloseEvent *event)
+{
+    tmrVeld->stop();
+    openWindows().removeAll(this);
+    QWidget::closeEvent(event);
+}
 
 } // namespace vorsani

@@ -1,6 +1,14 @@
 #pragma once
 
+#include "HelpScroll.h"
 #include "Navigator.h"
+
+#include <QFrame>
+#include <QImage>
+#include <QWidget>
+
+class QPushButton;
+class QTimer;
 
 namespace vorsani {
 
@@ -9,5 +17,56 @@ void openHelpWindow(HelpKind kind);
 // Closes every open help window of this kind.
 void closeHelpWindows(HelpKind kind);
 int openHelpWindowCount(HelpKind kind);
+
+// What tells the six help windows apart.
+struct HelpSpec {
+    const char *objectName;
+    const char *caption;
+    const char *file;
+};
+const HelpSpec &helpSpec(HelpKind kind);
+
+// The visible box: shows the last finished image whole, never a half-drawn one.
+class HelpBox : public QFrame {
+    Q_OBJECT
+public:
+    explicit HelpBox(QWidget *parent = nullptr);
+    void present(const QImage &finished);
+    const QImage &image() const { return m_image; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage m_image;
+};
+
+// A small fixed window in which the help text of one screen scrolls up like film credits.
+class HelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit HelpWindow(HelpKind kind, QWidget *parent = nullptr);
+    ~HelpWindow() override;
+
+    HelpKind kind() const { return m_kind; }
+    const HelpScroll &scroll() const { return m_scroll; }
+    const HelpCanvas &canvas() const { return m_canvas; }
+
+    void tmrVeld_Timer();  // one scroll step; public so tests and demos can drive it
+    void cmdEinde_Click();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void Openen();
+
+    HelpKind m_kind;
+    HelpBox *picEinde;
+    QPushButton *cmdEinde;
+    QTimer *tmrVeld;
+    HelpScroll m_scroll;
+    HelpCanvas m_canvas;
+};
 
 } // namespace vorsani

@@ -1,0 +1,146 @@
+#include "HelpScroll.h"
+
+#include "HelpText.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+namespace vorsani {
+
+HelpScroll::HelpScroll(QString file, int boxHeight, int pitch)
+    : m_file(std::move(file)), m_boxHeight(boxHeight), m_pitch(pitch)
+{
+    open();
+}
+
+void HelpScroll::open()
+{
+    m_regels = readHelpFile(m_file);
+    ++m_generation;
+    m_verschuiving = m_boxHeight;
+    m_closeVisible = false;
+}
+
+bool HelpScroll::advance()
+{
+    const int last = AantalRegels();
+    const bool passOver = last > 0 && lineTop(last) < -25;
+    if (passOver) {
+        open();
+        m_closeVisible = true;
+    }
+    --m_verschuiving;
+    return passOver;
+}
+
+QColor HelpScroll::lineColour(int y)
+{
+    if (y >= 245)
+        return Qt::white;
+    if (y <= 30)
+        return Qt::black;
+    const int redGreen = std::min(255, static_cast<int>(std::lround(y * 255.0 / 235.0)));
+    const int blue = std::min(255, static_cast<int>(std::lround(y * 255.0 / 25.0)));
+    return QColor(redGreen, redGreen, blue);
+}
+
+QImage helpSurface(QSize size, QColor fill)
+{
+    QImage image(size, QImage::Format_RGB32);
+    const int dotsPerMeter = qRound(96 / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(fill);
+    return image;
+}
+
+void blockCopy(QImage &to, const QImage &from)
+{
+    if (to.size() != from.size() || to.format() != from.format() || to.bytesPerLine() != from.bytesPerLine()) {
+        to = from.copy();
+        return;
+    }
+    std::memcpy(to.bits(), from.constBits(), static_cast<size_t>(from.sizeInBytes()));
+}
+
+HelpCanvas::HelpCanvas(QSize inner)
+    : m_back(helpSurface(inner, Qt::black)), m_work(helpSurface(inner, Qt::black)), m_font(lineFont())
+{
+    m_fontHeight = qCeil(QFontMetricsF(m_font, &m_work).height());
+    TekenAchtergrond();
+}
+
+QFont HelpCanvas::lineFont()
+{
+    QFont font(QStringLiteral("Arial"), 12, QFont::Bold);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+int HelpCanvas::linePitch()
+{
+    return lineFont().pointSize() + 6;
+}
+
+void HelpCanvas::TekenAchtergrond()
+{
+    // Worked out in twips as designed: bands 5 twips apart, each 6 twips high, so the
+    // steps are a third of a pixel and the gradient looks smooth.
+    const double w = std::round(m_back.width() * 15.0);
+    const double h = std::round(m_back.height() * 15.0);
+    const double step = -1275.0 / h;
+    double c = 255;
+    QPainter painter(&m_back);
+    painter.scale(1.0 / 15.0, 1.0 / 15.0);
+    for (int y = 0; y <= h; y += 5) {
+        const int blue = std::clamp(static_cast<int>(std::lround(c)), 0, 255);
+        painter.fillRect(QRectF(QPointF(-1, y - 1), QPointF(w, y + 5)), QColor(0, 0, blue));
+        c += step;
+    }
+}
+
+const HelpCanvas::CachedLine &HelpCanvas::cached(const HelpScroll &scroll, int i)
+{
+    if (m_cacheGeneration != scroll.generation()) {
+        m_cache.assign(static_cast<size_t>(scroll.AantalRegels()), CachedLine{});
+        m_cacheGeneration = scroll.generation();
+    }
+    CachedLine &line = m_cache[static_cast<size_t>(i - 1)];
+    if (!line.ready) {
+        const QString &text = scroll.HelpRegels().at(i - 1);
+        line.text.setTextFormat(Qt::PlainText);
+        line.text.setPerformanceHint(QStaticText::AggressiveCaching);
+        line.text.setText(text);
+        line.text.prepare(QTransform(), m_font);
+        const double width = QFontMetricsF(m_font, &m_work).horizontalAdvance(text);
+        line.x = qRound(m_work.width() / 2.0 - width / 2.0);
+        line.ready = true;
+    }
+    return line;
+}
+
+void HelpCanvas::compose(const HelpScroll &scroll)
+{
+    blockCopy(m_work, m_back);
+    QPainter painter(&m_work);
+    painter.setFont(m_font);
+    const int height = m_work.height();
+    for (int i = 1; i <= scroll.AantalRegels(); ++i) {
+        const int y = scroll.lineTop(i);
+        // Lines wholly above or below the box leave no pixel; they cost nothing.
+        if (y >= height)
+            break;
+        if (y + m_fontHeight <= 0 || scroll.HelpRegels().at(i - 1).isEmpty())
+            continue;
+        const CachedLine &line = cached(scroll, i);
+        painter.setPen(HelpScroll::lineColour(y));
+        painter.drawStaticText(QPoint(line.x, y), line.text);
+    }
+}
+
+} // namespace vorsani

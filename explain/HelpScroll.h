@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QSize>
+#include <QStaticText>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace vorsani {
+
+// The film-credit scroll of one help window, without any widget: which lines there are,
+// where each stands, in which colour, and when a pass is over.
+class HelpScroll {
+public:
+    // `boxHeight`: inner height of the box in pixels; `pitch`: pixels from one line's top to the next.
+    HelpScroll(QString file, int boxHeight, int pitch);
+
+    // Reads the file again, puts every line below the box and hides the close button.
+    void open();
+
+    // One tick after the lines were drawn at the present offset: at the end of a pass the
+    // text starts again from the bottom and the close button shows. Returns true then.
+    bool advance();
+
+    const QStringList &HelpRegels() const { return m_regels; }
+    int AantalRegels() const { return static_cast<int>(m_regels.size()); }
+    int Verschuiving() const { return m_verschuiving; }
+    int pitch() const { return m_pitch; }
+    int boxHeight() const { return m_boxHeight; }
+    bool closeVisible() const { return m_closeVisible; }
+    // Changes each time the lines are read, so drawings cached per line can be dropped.
+    int generation() const { return m_generation; }
+
+    // Top of line i (1 to AantalRegels) in the box.
+    int lineTop(int i) const { return m_pitch * i + m_verschuiving; }
+    // Ticks from the opening to the end of the first pass.
+    int passLength() const { return m_pitch * AantalRegels() + m_boxHeight + 27; }
+
+    // White low in the box, bluer as the line rises, black in the top 30 pixels.
+    static QColor lineColour(int y);
+
+private:
+    QString m_file;
+    int m_boxHeight;
+    int m_pitch;
+    QStringList m_regels;
+    int m_verschuiving = 0;
+    bool m_closeVisible = false;
+    int m_generation = 0;
+};
+
+// The off-screen surfaces of a help window: the background, painted once per pass, and the
+// work image into which each tick draws the lines over a copy of that background.
+class HelpCanvas {
+public:
+    explicit HelpCanvas(QSize inner);
+
+    // The font of the lines; its point size plus 6 is the line pitch.
+    static QFont lineFont();
+    static int linePitch();
+
+    // Blue at the top to black at the bottom, in bands of 5 twips.
+    void TekenAchtergrond();
+    // The background copied in, then every line that reaches into the box.
+    void compose(const HelpScroll &scroll);
+
+    const QImage &background() const { return m_back; }
+    const QImage &work() const { return m_work; }
+
+private:
+    struct CachedLine {
+        bool ready = false;
+        int x = 0;
+        QStaticText text;
+    };
+    const CachedLine &cached(const HelpScroll &scroll, int i);
+
+    QImage m_back;
+    QImage m_work;
+    QFont m_font;
+    int m_fontHeight = 0;
+    int m_cacheGeneration = -1;
+    std::vector<CachedLine> m_cache;
+};
+
+// Pixel block copy between two images of the same size and format.
+void blockCopy(QImage &to, const QImage &from);
+
+// A fresh image for the help surfaces: 32-bit, 96 dots per inch so point sizes match the screen.
+QImage helpSurface(QSize size, QColor fill);
+
+} // namespace vorsani

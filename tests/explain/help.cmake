@@ -1,0 +1,3 @@
+# The help windows: scrolling, colours, passes, the close button, the registry of open windows,
+# reading help files.
+vorsani_add_test(test_help SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_help.cpp LIBS explain)

@@ -1,0 +1,264 @@
+#include "Folders.h"
+#include "HelpScroll.h"
+#include "HelpText.h"
+#include "HelpWindow.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace vorsani;
+
+namespace {
+
+// Writes `bytes` as Data/<name> under `folder`.
+void writeHelpFile(const QString &folder, const QString &name, const QByteArray &bytes)
+{
+    QDir(folder).mkpath(QStringLiteral("Data"));
+    QFile file(folder + QStringLiteral("/Data/") + name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray numberedLines(int count)
+{
+    QByteArray bytes;
+    for (int i = 1; i <= count; ++i)
+        bytes += "regel " + QByteArray::number(i) + "\r\n";
+    return bytes;
+}
+
+int nonBackgroundPixels(const QImage &image, const QImage &background)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) != background.pixel(x, y);
+    return count;
+}
+
+} // namespace
+
+class TestHelp : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_folder->isValid());
+        setProgramFolder(m_folder->path());
+    }
+    void cleanup()
+    {
+        for (int k = HelpMenu; k <= HelpInfo; ++k)
+            closeHelpWindows(static_cast<HelpKind>(k));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        setProgramFolder(QString());
+        m_folder.reset();
+    }
+
+    void colourByHeight_data()
+    {
+        QTest::addColumn<int>("y");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("low in the box") << 260 << QColor(Qt::white);
+        QTest::newRow("245") << 245 << QColor(Qt::white);
+        QTest::newRow("235") << 235 << QColor(255, 255, 255);
+        QTest::newRow("200") << 200 << QColor(217, 217, 255);
+        QTest::newRow("31") << 31 << QColor(34, 34, 255);
+        QTest::newRow("30") << 30 << QColor(Qt::black);
+        QTest::newRow("above the box") << -40 << QColor(Qt::black);
+    }
+    void colourByHeight()
+    {
+        QFETCH(int, y);
+        QFETCH(QColor, colour);
+        QCOMPARE(HelpScroll::lineColour(y), colour);
+    }
+
+    void passOfTwentyLines()
+    {
+        writeHelpFile(m_folder->path(), QStringLiteral("twintig.txt"), numberedLines(20));
+        HelpScroll scroll(helpDataPath(QStringLiteral("twintig.txt")), 277, 18);
+        QCOMPARE(scroll.AantalRegels(), 20);
+        QCOMPARE(scroll.passLength(), 664);
+        QCOMPARE(scroll.lineTop(1), 277 + 18); // nothing shows on the first tick
+        for (int tick = 1; tick < 664; ++tick) {
+            QVERIFY2(!scroll.advance(), qPrintable(QString::number(tick)));
+            QVERIFY(!scroll.closeVisible());
+        }
+        QVERIFY(scroll.advance());
+        QVERIFY(scroll.closeVisible());
+        QCOMPARE(scroll.Verschuiving(), 276); // started again from the bottom, then one step up
+        for (int tick = 1; tick < 700; ++tick) {
+            scroll.advance();
+            QVERIFY(scroll.closeVisible());
+        }
+    }
+
+    void readingFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        const QStringList none{noHelpLine()};
+        QTest::newRow("empty") << QByteArray() << none;
+        QTest::newRow("CR LF") << QByteArray("een\r\n\r\ndrie\r\n") << QStringList{"een", "", "drie"};
+        QTest::newRow("LF") << QByteArray("een\ntwee\n") << QStringList{"een", "twee"};
+        QTest::newRow("no break at the end") << QByteArray("een\r\ntwee") << QStringList{"een", "twee"};
+        QTest::newRow("one empty line") << QByteArray("\r\n") << QStringList{""};
+    }
+    void readingFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        writeHelpFile(m_folder->path(), QStringLiteral("Help.txt"), bytes);
+        QCOMPARE(readHelpFile(helpDataPath(QStringLiteral("Help.txt"))), lines);
+    }
+
+    void missingFileGivesOneLine()
+    {
+        QCOMPARE(readHelpFile(helpDataPath(QStringLiteral("bestaat-niet.txt"))), QStringList{noHelpLine()});
+    }
+
+    void longFileKeepsItsStart()
+    {
+        writeHelpFile(m_folder->path(), QStringLiteral("Help.txt"), numberedLines(3001));
+        const QStringList lines = readHelpFile(helpDataPath(QStringLiteral("Help.txt")));
+        QCOMPARE(lines.size(), 3000);
+        QCOMPARE(lines.last(), QStringLiteral("regel 3000"));
+    }
+
+    void windows1252()
+    {
+        const QStringList lines = readHelpFile(QStringLiteral(VORSANI_TEST_DATA "/accenten-1252.txt"));
+        QCOMPARE(lines, (QStringList{QStringLiteral("Twee\u00EBn op \u00E9\u00E9n regel"), QStringLiteral("zonder einde")}));
+        QCOMPARE(decodeWindows1252("\x80\x93\x94"), QStringLiteral("\u20AC\u201C\u201D"));
+        QCOMPARE(decodeWindows1252("a\x81z"), QStringLiteral("a\uFFFDz")); // a byte with no character
+    }
+
+    void windowPerKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("menu") << int(HelpMenu) << "frmHelp" << "   UITLEG  BIJ   VORSANI  -  HOOFDMENU";
+        QTest::newRow("1") << int(HelpOefening1) << "frmHelp1" << "   UITLEG  BIJ   VORSANI  -  OEFENING  1";
+        QTest::newRow("2") << int(HelpOefening2) << "frmHelp2" << "   UITLEG  BIJ   VORSANI  -  OEFENING  2";
+        QTest::newRow("3") << int(HelpOefening3) << "frmHelp3" << "   UITLEG  BIJ   VORSANI  -  OEFENING  3";
+        QTest::newRow("4") << int(HelpOefening4) << "frmHelp4" << "   UITLEG  BIJ   VORSANI  -  OEFENING  4";
+        QTest::newRow("info") << int(HelpInfo) << "frmHelp5" << "   UITLEG  BIJ   VORSANI  -  INFORMATIE";
+    }
+    void windowPerKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        const QString file = kind == HelpMenu ? QStringLiteral("Help.txt") : QStringLiteral("Help%1.txt").arg(kind);
+        writeHelpFile(m_folder->path(), file, "alleen deze regel\r\n");
+        HelpWindow window(static_cast<HelpKind>(kind));
+        QCOMPARE(window.objectName(), name);
+        QCOMPARE(window.windowTitle(), caption);
+        QCOMPARE(window.scroll().HelpRegels(), QStringList{"alleen deze regel"});
+        QCOMPARE(window.size(), QSize(561, 328));
+        QCOMPARE(window.pos(), QPoint(200, 160));
+        QVERIFY(window.windowFlags().testFlag(Qt::Tool));
+        QVERIFY(!window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        QCOMPARE(window.findChild<QTimer *>("tmrVeld")->interval(), 100);
+        QVERIFY(window.findChild<QTimer *>("tmrVeld")->isActive());
+    }
+
+    void closeButtonAfterFirstPass()
+    {
+        writeHelpFile(m_folder->path(), QStringLiteral("Help2.txt"), numberedLines(20));
+        QPointer<HelpWindow> window = new HelpWindow(HelpOefening2);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        auto *sluiten = window->findChild<QPushButton *>("cmdEinde");
+        QVERIFY(sluiten);
+        QCOMPARE(sluiten->text(), QStringLiteral("Sluiten"));
+        window->move(10, 10); // dragged away by the pupil
+        for (int tick = 1; tick < 664; ++tick)
+            window->tmrVeld_Timer();
+        QVERIFY(sluiten->isHidden());
+        QCOMPARE(window->pos(), QPoint(10, 10));
+        window->tmrVeld_Timer();
+        QVERIFY(!sluiten->isHidden());
+        QCOMPARE(window->pos(), QPoint(200, 160)); // back in its place for the next pass
+        window->tmrVeld_Timer();
+        QVERIFY(!sluiten->isHidden());
+        QTest::mouseClick(sluiten, Qt::LeftButton);
+        QTRY_VERIFY(window.isNull());
+    }
+
+    void missingFileStillEnds()
+    {
+        HelpWindow window(HelpOefening4); // no Help4.txt in the folder
+        QCOMPARE(window.scroll().HelpRegels(), QStringList{noHelpLine()});
+        auto *sluiten = window.findChild<QPushButton *>("cmdEinde");
+        const int ticks = window.scroll().passLength();
+        for (int tick = 1; tick < ticks; ++tick)
+            window.tmrVeld_Timer();
+        QVERIFY(sluiten->isHidden());
+        window.tmrVeld_Timer();
+        QVERIFY(!sluiten->isHidden());
+    }
+
+    void linesDrawnOnlyInsideTheBox()
+    {
+        writeHelpFile(m_folder->path(), QStringLiteral("Help.txt"), "Romeinen\r\n\r\nXIV\r\n");
+        HelpScroll scroll(helpDataPath(QStringLiteral("Help.txt")), 277, 18);
+        HelpCanvas canvas(QSize(557, 277));
+        canvas.compose(scroll);
+        QCOMPARE(canvas.work(), canvas.background()); // first tick: every line still below the box
+        while (scroll.lineTop(1) > 100)
+            scroll.advance();
+        canvas.compose(scroll);
+        const QImage work = canvas.work();
+        const QImage back = canvas.background();
+        QVERIFY(nonBackgroundPixels(work.copy(0, 100, 557, 18), back.copy(0, 100, 557, 18)) > 50); // "Romeinen"
+        QCOMPARE(work.copy(0, 118, 557, 18), back.copy(0, 118, 557, 18));                          // empty line
+        QVERIFY(nonBackgroundPixels(work.copy(0, 136, 557, 18), back.copy(0, 136, 557, 18)) > 20);  // "XIV"
+        QCOMPARE(work.copy(0, 0, 100, 277), back.copy(0, 0, 100, 277)); // short lines stay in the middle
+    }
+
+    void gradientFromBlueToBlack()
+    {
+        HelpCanvas canvas(QSize(557, 277));
+        const QImage &back = canvas.background();
+        QCOMPARE(qRed(back.pixel(0, 0)) + qGreen(back.pixel(0, 0)), 0);
+        QVERIFY(qBlue(back.pixel(0, 0)) >= 250);
+        QCOMPARE(back.pixel(556, 0), back.pixel(0, 0));
+        QVERIFY(qBlue(back.pixel(0, 276)) <= 2);
+        for (int y = 1; y < 277; ++y)
+            QVERIFY(qBlue(back.pixel(10, y)) <= qBlue(back.pixel(10, y - 1)));
+    }
+
+    void leavingAScreenClosesItsHelpWindows()
+    {
+        openHelpWindow(HelpOefening3);
+        openHelpWindow(HelpOefening3);
+        openHelpWindow(HelpMenu);
+        QCOMPARE(openHelpWindowCount(HelpOefening3), 2);
+        QCOMPARE(openHelpWindowCount(HelpMenu), 1);
+        closeHelpWindows(HelpOefening3);
+        QCOMPARE(openHelpWindowCount(HelpOefening3), 0);
+        QCOMPARE(openHelpWindowCount(HelpMenu), 1);
+        QTRY_VERIFY(QApplication::topLevelWidgets().count() == 1);
+        QCOMPARE(QApplication::topLevelWidgets().first()->objectName(), QStringLiteral("frmHelp"));
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_folder; // a fresh program folder for every test
+};
+
+QTEST_MAIN(TestHelp)
+#include "test_help.moc"

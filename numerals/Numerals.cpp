@@ -2,6 +2,7 @@
 
 #include <QStringView>
 
+#include <algorithm>
 #include <array>
 
 namespace vorsani {
@@ -26,21 +27,23 @@ constexpr qint16 letterValue(char16_t c) noexcept
 constexpr char16_t kOne[] = {u'I', u'X', u'C', u'M'};
 constexpr char16_t kFive[] = {u'V', u'L', u'D'};
 
-// The longest numeral in range has 15 letters; places beyond the thousands add nothing.
-using RomanBuffer = std::array<char16_t, 16>;
+struct Piece {
+    char16_t letters[4] = {};
+    int size = 0;
+};
 
-// Writes the piece for digit d at place p (1 = units) in front of buf[pos..], returns the new pos.
-int prependPlace(int d, int p, RomanBuffer &buf, int pos) noexcept
+// The piece for digit d at place p (1 = units): "one" for the place, its "five", and the
+// "one" of the next place. A letter beyond the end of the place letters is no letter at all.
+constexpr Piece placePiece(int d, int p) noexcept
 {
     const char16_t one = p <= 4 ? kOne[p - 1] : 0;
     const char16_t five = p <= 3 ? kFive[p - 1] : 0;
     const char16_t next = p + 1 <= 4 ? kOne[p] : 0;
 
-    char16_t piece[4];
-    int len = 0;
-    const auto put = [&](char16_t c) {
+    Piece piece;
+    const auto put = [&piece](char16_t c) {
         if (c)
-            piece[len++] = c;
+            piece.letters[piece.size++] = c;
     };
     if (d == 9) {
         put(one);
@@ -56,20 +59,19 @@ int prependPlace(int d, int p, RomanBuffer &buf, int pos) noexcept
         for (int k = 0; k < d; ++k)
             put(one);
     }
-    pos -= len;
-    for (int k = 0; k < len; ++k)
-        buf[pos + k] = piece[k];
-    return pos;
+    return piece;
 }
 
-// Standard form of a value 1..3999 into buf[pos..16); returns pos.
-int romanOf(int value, RomanBuffer &buf) noexcept
-{
-    int pos = int(buf.size());
-    for (int p = 1; p <= 4; ++p, value /= 10)
-        pos = prependPlace(value % 10, p, buf, pos);
-    return pos;
-}
+// All forty pieces, worked out once at compile time. Places beyond the thousands give nothing.
+constexpr auto kPieces = [] {
+    std::array<std::array<Piece, 10>, 4> table{};
+    for (int p = 1; p <= 4; ++p)
+        for (int d = 0; d <= 9; ++d)
+            table[p - 1][d] = placePiece(d, p);
+    return table;
+}();
+
+static_assert(kPieces[3][8].size == 3 && kPieces[0][8].size == 4); // MMM, VIII: 15 letters at most
 
 qint16 subtractiveSum(QStringView text) noexcept
 {
@@ -183,29 +185,46 @@ bool forbiddenPair(char16_t a, char16_t b)
     }
 }
 
-bool isStandardForm(QStringView text)
+// True when text is exactly what ZetOmNaarLetters makes of its own value.
+bool isStandardForm(QStringView text) noexcept
 {
-    const int value = subtractiveSum(text);
+    int value = subtractiveSum(text);
     if (value < 1 || value > 3999)
         return false;
-    RomanBuffer buf;
-    const int pos = romanOf(value, buf);
-    return QStringView(buf.data() + pos, buf.size() - pos) == text;
+    const int digits[4] = {value / 1000, value / 100 % 10, value / 10 % 10, value % 10};
+    qsizetype at = 0;
+    for (int k = 0; k < 4; ++k) {
+        const Piece &piece = kPieces[3 - k][digits[k]];
+        if (at + piece.size > text.size())
+            return false;
+        for (int j = 0; j < piece.size; ++j)
+            if (text[at + j] != QChar(piece.letters[j]))
+                return false;
+        at += piece.size;
+    }
+    return at == text.size();
 }
 
 } // namespace
 
 QString ZetOmNaarLetters(const QString &getal)
 {
-    RomanBuffer buf;
-    int pos = int(buf.size());
-    int p = 1;
-    for (qsizetype i = getal.size() - 1; i >= 0 && p <= 4; --i, ++p) {
-        const char16_t c = getal[i].unicode();
+    // Only the last four characters have a place letter; what stands before them adds nothing.
+    const qsizetype places = std::min<qsizetype>(getal.size(), 4);
+    const Piece *pieces[4];
+    qsizetype size = 0;
+    for (qsizetype p = 1; p <= places; ++p) {
+        const char16_t c = getal[getal.size() - p].unicode();
         const int d = (c >= u'0' && c <= u'9') ? c - u'0' : 0;
-        pos = prependPlace(d, p, buf, pos);
+        pieces[p - 1] = &kPieces[p - 1][d];
+        size += pieces[p - 1]->size;
     }
-    return QString::fromUtf16(buf.data() + pos, buf.size() - pos);
+    QString letters(size, Qt::Uninitialized);
+    QChar *out = letters.data();
+    for (qsizetype p = places; p >= 1; --p)
+        for (int j = 0; j < pieces[p - 1]->size; ++j)
+            *out++ = QChar(pieces[p - 1]->letters[j]);
+    return letters;
 }
 
 QString ZetOmNaarGetal(const QString &letters)
@@ -215,6 +234,10 @@ QString ZetOmNaarGetal(const QString &letters)
 
 bool ControleerLetters(const QString &letters, QString &melding)
 {
+    // Every standard numeral passes the whole rule list, so the usual case stops here.
+    if (isStandardForm(letters))
+        return true;
+
     const char16_t *t = reinterpret_cast<const char16_t *>(letters.utf16());
     const qsizetype n = letters.size();
 

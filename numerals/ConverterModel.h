@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace vorsani {
+
+// "De Omzetter" without its widgets: the chosen direction, the typed number and the answer.
+// The panel forwards every edit here and draws what this says.
+class ConverterModel {
+public:
+    enum class Mode { DecimaalNaarRomeins, RomeinsNaarDecimaal };
+
+    // What a rejected number makes the panel say in its message box.
+    struct Melding {
+        QString titel;
+        QString tekst;
+        bool operator==(const Melding &) const = default;
+    };
+
+    Mode mode() const { return m_mode; }
+    // Changing direction always starts over: empty input, empty result, the new limit.
+    void setMode(Mode mode);
+
+    int limit() const { return limit(m_mode); }
+    static int limit(Mode mode);
+    QString prompt() const;         // lblInput
+    QString resultCaption() const;  // lblOutput2
+
+    // The key filter. Characters below 32 (Backspace, Enter, control keys) pass unchanged;
+    // otherwise the admitted character, upper-cased in Roman mode, or nothing when swallowed.
+    static std::optional<QChar> filterKey(Mode mode, QChar c);
+    std::optional<QChar> filterKey(QChar c) const { return filterKey(m_mode, c); }
+
+    // Pasted or dropped text: every character through the key filter, control characters dropped,
+    // so only what could have been typed reaches the numeral engine. No limit applied here.
+    static QString sanitise(Mode mode, const QString &text);
+    QString sanitise(const QString &text) const { return sanitise(m_mode, text); }
+
+    QString input() const { return m_input; }
+    // Any change of the input empties the result, so a result shown always belongs to the input.
+    // The text is sanitised and cut to the limit, as the box itself would.
+    void setInput(const QString &text);
+
+    QString result() const { return m_result; }
+    void clearResult() { m_result.clear(); }
+
+    // "Zet het getal om": fills the result, or gives the box to show and leaves everything as it was.
+    std::optional<Melding> convert();
+
+private:
+    Mode m_mode = Mode::DecimaalNaarRomeins;
+    QString m_input;
+    QString m_result;
+};
+
+} // namespace vorsani

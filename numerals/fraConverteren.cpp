@@ -1,0 +1,311 @@
+#include "fraConverteren.h"
+
+#include "Dialogs.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QValidator>
+
+namespace vorsani {
+
+namespace {
+
+const QColor kPaleYellow(0xFF, 0xFF, 0xC0);
+const QColor kDarkRed(0x80, 0x00, 0x00);
+
+QFont arial(qreal points, bool bold)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+// A safety net behind the explicit routes of ConverterInput: whatever still slips into the box
+// is put through the same filter, so the engine never sees a character the pupil could not type.
+class FilterValidator : public QValidator {
+public:
+    FilterValidator(const ConverterModel &model, QObject *parent) : QValidator(parent), m_model(model) {}
+
+    State validate(QString &text, int &pos) const override
+    {
+        const QString kept = m_model.sanitise(text);
+        if (kept != text) {
+            pos = m_model.sanitise(text.left(pos)).size();
+            text = kept;
+        }
+        return Acceptable;
+    }
+
+private:
+    const ConverterModel &m_model;
+};
+
+} // namespace
+
+ConverterInput::ConverterInput(ConverterModel &model, QWidget *parent) : QLineEdit(parent), m_model(model)
+{
+    setValidator(new FilterValidator(m_model, this));
+}
+
+void ConverterInput::insertSanitised(const QString &raw)
+{
+    if (isReadOnly())
+        return;
+    const QString kept = m_model.sanitise(raw);
+    // Pasting nothing admitted leaves the box alone rather than wiping a selection.
+    if (kept.isEmpty())
+        return;
+    insert(kept); // replaces the selection; the length limit cuts what does not fit
+}
+
+void ConverterInput::pasteFrom(int clipboardMode)
+{
+    insertSanitised(QGuiApplication::clipboard()->text(static_cast<QClipboard::Mode>(clipboardMode)));
+}
+
+void ConverterInput::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Paste)) {
+        pasteFrom(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
+    const QString typed = event->text();
+    if (typed.isEmpty() || typed.at(0).unicode() < 32) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    QString admitted;
+    for (QChar c : typed) {
+        if (const auto kept = m_model.filterKey(c))
+            admitted += *kept;
+    }
+    if (admitted.isEmpty()) {
+        event->accept(); // swallowed, without a word
+        return;
+    }
+    if (admitted == typed) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent changed(event->type(), event->key(), event->modifiers(), admitted, event->isAutoRepeat(),
+                      ushort(event->count()));
+    QLineEdit::keyPressEvent(&changed);
+    event->setAccepted(changed.isAccepted());
+}
+
+void ConverterInput::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    selectAll();
+}
+
+void ConverterInput::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QString pasteText = QLineEdit::tr("&Paste");
+    for (QAction *action : menu->actions()) {
+        if (!action->text().startsWith(pasteText))
+            continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+    }
+    menu->popup(event->globalPos());
+}
+
+void ConverterInput::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()
+        && !isReadOnly()) {
+        deselect();
+        pasteFrom(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void ConverterInput::dropEvent(QDropEvent *event)
+{
+    // A move inside the box itself holds only admitted text already.
+    if (event->source() == this || !event->mimeData()->hasText() || isReadOnly()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    deselect();
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    insertSanitised(event->mimeData()->text());
+    event->acceptProposedAction();
+    setFocus(Qt::MouseFocusReason);
+}
+
+void ConverterInput::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (event->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(m_model.sanitise(event->commitString()), event->replacementStart(),
+                             event->replacementLength());
+    QLineEdit::inputMethodEvent(&filtered);
+    event->setAccepted(filtered.isAccepted());
+}
+
+fraConverteren::fraConverteren(QWidget *parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("fraConverteren"));
+    setFixedSize(twSize(7815, 4455));
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kPaleYellow);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+    setFont(arial(9.75, false));
+
+    Frame2 = new QGroupBox(QStringLiteral("Kies hoe je getallen je wil omzetten : "), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setGeometry(twRect(240, 240, 7335, 1395));
+
+    optDecimaalNaarRomeins = new QRadioButton(
+        QStringLiteral("van decimale (Arabische) cijfers naar Romeinse cijfers"), Frame2);
+    optDecimaalNaarRomeins->setObjectName(QStringLiteral("optDecimaalNaarRomeins"));
+    optDecimaalNaarRomeins->setGeometry(twRect(240, 360, 6855, 375));
+    optDecimaalNaarRomeins->setChecked(true);
+
+    optRomeinsNaarDecimaal = new QRadioButton(
+        QStringLiteral("van Romeinse cijfers naar decimale (Arabische) cijfers"), Frame2);
+    optRomeinsNaarDecimaal->setObjectName(QStringLiteral("optRomeinsNaarDecimaal"));
+    optRomeinsNaarDecimaal->setGeometry(twRect(240, 840, 6855, 375));
+
+    lblInput = new QLabel(this);
+    lblInput->setObjectName(QStringLiteral("lblInput"));
+    lblInput->move(twPoint(360, 1800));
+
+    txtInput = new ConverterInput(m_model, this);
+    txtInput->setObjectName(QStringLiteral("txtInput"));
+    txtInput->setGeometry(twRect(360, 2160, 4215, 435));
+    txtInput->setFont(arial(14.25, true));
+
+    cmdWissen = new QPushButton(QStringLiteral("Wissen"), this);
+    cmdWissen->setObjectName(QStringLiteral("cmdWissen"));
+    cmdWissen->setGeometry(twRect(480, 2760, 1455, 495));
+
+    cmdConverteren = new QPushButton(QStringLiteral("Zet het getal om"), this);
+    cmdConverteren->setObjectName(QStringLiteral("cmdConverteren"));
+    cmdConverteren->setGeometry(twRect(2280, 2760, 2295, 495));
+    cmdConverteren->setDefault(true);
+
+    lblOutput2 = new QLabel(this);
+    lblOutput2->setObjectName(QStringLiteral("lblOutput2"));
+    lblOutput2->move(twPoint(360, 3480));
+
+    lblOutput = new QLabel(this);
+    lblOutput->setObjectName(QStringLiteral("lblOutput"));
+    lblOutput->move(twPoint(360, 3840));
+    lblOutput->setFont(arial(14.25, true));
+    QPalette red = lblOutput->palette();
+    red.setColor(QPalette::WindowText, kDarkRed);
+    lblOutput->setPalette(red);
+
+    connect(optDecimaalNaarRomeins, &QRadioButton::clicked, this, &fraConverteren::optDecimaalNaarRomeins_Click);
+    connect(optRomeinsNaarDecimaal, &QRadioButton::clicked, this, &fraConverteren::optRomeinsNaarDecimaal_Click);
+    connect(cmdWissen, &QPushButton::clicked, this, &fraConverteren::cmdWissen_Click);
+    connect(cmdConverteren, &QPushButton::clicked, this, &fraConverteren::cmdConverteren_Click);
+    connect(txtInput, &QLineEdit::textChanged, this, &fraConverteren::txtInput_Change);
+
+    txtInput->setMaxLength(m_model.limit());
+    toonModel();
+}
+
+void fraConverteren::toonModel()
+{
+    lblInput->setText(m_model.prompt());
+    lblInput->adjustSize();
+    lblOutput2->setText(m_model.resultCaption());
+    lblOutput2->adjustSize();
+    lblOutput->setText(m_model.result());
+    lblOutput->adjustSize();
+}
+
+void fraConverteren::kiesMode(ConverterModel::Mode mode)
+{
+    m_model.setMode(mode);
+    // Emptied before the new limit applies, so nothing of the old input is cut and kept.
+    txtInput->clear();
+    txtInput->setMaxLength(m_model.limit());
+    toonModel();
+    txtInput->setFocus();
+}
+
+void fraConverteren::optDecimaalNaarRomeins_Click()
+{
+    kiesMode(ConverterModel::Mode::DecimaalNaarRomeins);
+}
+
+void fraConverteren::optRomeinsNaarDecimaal_Click()
+{
+    kiesMode(ConverterModel::Mode::RomeinsNaarDecimaal);
+}
+
+void fraConverteren::cmdWissen_Click()
+{
+    txtInput->clear();
+    txtInput->setFocus();
+}
+
+void fraConverteren::cmdConverteren_Click()
+{
+    if (const auto melding = m_model.convert()) {
+        dialogs().message(this, melding->titel, melding->tekst, Dialogs::Icon::Exclamation);
+        txtInput->setFocus();
+        return;
+    }
+    toonModel();
+}
+
+void fraConverteren::txtInput_Change()
+{
+    m_model.setInput(txtInput->text());
+    toonModel();
+}
+
+void fraConverteren::toonPaneel(bool focusInput)
+{
+    m_model.clearResult();
+    toonModel();
+    if (focusInput)
+        txtInput->setFocus();
+}
+
+void fraConverteren::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    // Enter anywhere in the panel acts on the default button, unless another button has the focus.
+    auto *focused = qobject_cast<QPushButton *>(focusWidget());
+    if (focused && isAncestorOf(focused))
+        focused->click();
+    else
+        cmdConverteren->click();
+    event->accept();
+}
+
+} // namespace vorsani

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "ConverterModel.h"
+
+#include <QFrame>
+#include <QLineEdit>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace vorsani {
+
+// The number box of the converter. Every way text can get in (typing, the paste shortcut,
+// the context menu, the middle button, dropping, an input method) passes the model's key filter
+// first and only then the length limit, so pasted text obeys the same rules as typed text.
+class ConverterInput : public QLineEdit {
+    Q_OBJECT
+public:
+    ConverterInput(ConverterModel &model, QWidget *parent = nullptr);
+
+    // Puts text in at the cursor as if pasted (replacing a selection), sanitised and within the limit.
+    void insertSanitised(const QString &raw);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+
+private:
+    void pasteFrom(int clipboardMode);
+
+    ConverterModel &m_model;
+};
+
+// "De Omzetter": the pupil picks a direction, types a number and has it converted.
+class fraConverteren : public QFrame {
+    Q_OBJECT
+public:
+    explicit fraConverteren(QWidget *parent = nullptr);
+
+    // What the information screen does each time it shows the panel: empty the result line
+    // and put the keyboard focus in the number box; direction and input stay.
+    void toonPaneel(bool focusInput = true);
+
+    const ConverterModel &model() const { return m_model; }
+
+    // Handlers, named after their controls and events.
+    void optDecimaalNaarRomeins_Click();
+    void optRomeinsNaarDecimaal_Click();
+    void cmdWissen_Click();
+    void cmdConverteren_Click();
+    void txtInput_Change();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void kiesMode(ConverterModel::Mode mode);
+    void toonModel();
+
+    ConverterModel m_model;
+    QGroupBox *Frame2 = nullptr;
+    QRadioButton *optDecimaalNaarRomeins = nullptr;
+    QRadioButton *optRomeinsNaarDecimaal = nullptr;
+    QLabel *lblInput = nullptr;
+    ConverterInput *txtInput = nullptr;
+    QPushButton *cmdWissen = nullptr;
+    QPushButton *cmdConverteren = nullptr;
+    QLabel *lblOutput2 = nullptr;
+    QLabel *lblOutput = nullptr;
+};
+
+} // namespace vorsani

@@ -1,0 +1,246 @@
+#include "ConverterModel.h"
+#include "Dialogs.h"
+#include "fraConverteren.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace vorsani;
+using Mode = ConverterModel::Mode;
+
+namespace {
+
+const QString kOeps = QStringLiteral("OEPS ! EEN FOUTJE !");
+const QString kOepsText = QStringLiteral("Er is geen of een ongeldig getal ingevuld.\r\nVul a.u.b. een getal tussen 1 en 3999 in.");
+const QString kOngeldig = QStringLiteral("ONGELDIG Romeins getal !");
+const QString kRegel2 = QStringLiteral("'M', 'C', 'X' of 'I' mogen niet meer dan 3 keer achter elkaar ingevuld worden.");
+
+// Answers every box at once and remembers what it said.
+class FakeDialogs : public Dialogs {
+public:
+    struct Box {
+        QString title, text;
+        Icon icon;
+    };
+    QList<Box> boxes;
+
+    void message(QWidget *, const QString &title, const QString &text, Icon icon) override
+    {
+        boxes.append({title, text, icon});
+    }
+    std::optional<QString> prompt(QWidget *, const QString &, const QString &) override { return std::nullopt; }
+};
+
+} // namespace
+
+class TestConverter : public QObject {
+    Q_OBJECT
+
+private:
+    FakeDialogs fake;
+    std::unique_ptr<fraConverteren> panel;
+
+    template<typename T>
+    T *find(const char *name) const
+    {
+        auto *w = panel->findChild<T *>(QLatin1String(name));
+        Q_ASSERT(w);
+        return w;
+    }
+    QLineEdit *input() const { return find<QLineEdit>("txtInput"); }
+    QLabel *output() const { return find<QLabel>("lblOutput"); }
+
+private slots:
+    void init()
+    {
+        fake.boxes.clear();
+        setDialogs(&fake);
+        panel = std::make_unique<fraConverteren>();
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowActive(panel.get()));
+    }
+    void cleanup()
+    {
+        panel.reset();
+        setDialogs(nullptr);
+    }
+
+    void keyFilter_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QChar>("typed");
+        QTest::addColumn<QString>("admitted"); // empty: swallowed
+
+        const int dec = int(Mode::DecimaalNaarRomeins), rom = int(Mode::RomeinsNaarDecimaal);
+        QTest::newRow("digit") << dec << QChar(u'7') << "7";
+        QTest::newRow("letter in decimal") << dec << QChar(u'I') << "";
+        QTest::newRow("blank") << dec << QChar(u' ') << "";
+        QTest::newRow("comma") << dec << QChar(u',') << "";
+        QTest::newRow("full stop") << dec << QChar(u'.') << "";
+        QTest::newRow("arabic-indic one") << dec << QChar(0x0661) << "";
+        QTest::newRow("backspace passes") << dec << QChar(8) << QString(QChar(8));
+        QTest::newRow("enter passes") << rom << QChar(13) << QString(QChar(13));
+        QTest::newRow("capital") << rom << QChar(u'M') << "M";
+        QTest::newRow("small made capital") << rom << QChar(u'x') << "X";
+        QTest::newRow("A swallowed") << rom << QChar(u'a') << "";
+        QTest::newRow("Y swallowed") << rom << QChar(u'Y') << "";
+        QTest::newRow("digit in roman") << rom << QChar(u'5') << "";
+        QTest::newRow("roman numeral sign") << rom << QChar(0x2170) << ""; // small roman numeral one
+        QTest::newRow("accented") << rom << QChar(0x00ED) << "";
+    }
+    void keyFilter()
+    {
+        QFETCH(int, mode);
+        QFETCH(QChar, typed);
+        QFETCH(QString, admitted);
+        const auto got = ConverterModel::filterKey(Mode(mode), typed);
+        QCOMPARE(got ? QString(*got) : QString(), admitted);
+    }
+
+    // Everything goes through the panel as a pupil would: typing, pasting, then the button or Enter.
+    void convert_data()
+    {
+        QTest::addColumn<bool>("roman");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");  // what the box holds before converting
+        QTest::addColumn<QString>("result"); // lblOutput afterwards, when no box
+        QTest::addColumn<QString>("title");  // the box, when one is expected
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("dec empty") << false << "" << "" << "" << "" << kOeps << kOepsText;
+        QTest::newRow("dec 0") << false << "0" << "" << "0" << "" << kOeps << kOepsText;
+        QTest::newRow("dec 0000") << false << "0000" << "" << "0000" << "" << kOeps << kOepsText;
+        QTest::newRow("dec 4000") << false << "4000" << "" << "4000" << "" << kOeps << kOepsText;
+        QTest::newRow("dec 9999") << false << "9999" << "" << "9999" << "" << kOeps << kOepsText;
+        QTest::newRow("dec 3999") << false << "3999" << "" << "3999" << "MMMCMXCIX" << "" << "";
+        QTest::newRow("dec 0042") << false << "0042" << "" << "0042" << "XLII" << "" << "";
+        QTest::newRow("dec junk swallowed") << false << "1a, .9" << "" << "19" << "XIX" << "" << "";
+        QTest::newRow("dec fifth digit refused") << false << "12345" << "" << "1234" << "MCCXXXIV" << "" << "";
+        QTest::newRow("dec pasted arabic-indic") << false << "" << QStringLiteral("١٢٣") << "" << "" << kOeps << kOepsText;
+        QTest::newRow("dec pasted spaced, cut after cleaning") << false << "" << "1 9 9 4 5" << "1994" << "MCMXCIV" << "" << "";
+        QTest::newRow("rom empty") << true << "" << "" << "" << "0" << "" << "";
+        QTest::newRow("rom IIII") << true << "IIII" << "" << "IIII" << "" << kOngeldig << kRegel2;
+        QTest::newRow("rom 3999") << true << "MMMCMXCIX" << "" << "MMMCMXCIX" << "3999" << "" << "";
+        QTest::newRow("rom typed small") << true << "mcmxciv" << "" << "MCMXCIV" << "1994" << "" << "";
+        QTest::newRow("rom A B Y swallowed") << true << "AXBIYV" << "" << "XIV" << "14" << "" << "";
+        QTest::newRow("rom pasted x i v") << true << "" << "x i v" << "XIV" << "14" << "" << "";
+        QTest::newRow("rom pasted emoji") << true << "" << QStringLiteral("\U0001F600xv\U0001F600") << "XV" << "15" << "" << "";
+        QTest::newRow("rom pasted arabic-indic") << true << "" << QStringLiteral("١٢٣") << "" << "0" << "" << "";
+        QTest::newRow("rom 17th letter refused") << true << "MMMDCCCLXXXVIIII" << "I" << "MMMDCCCLXXXVIIII" << "" << kOngeldig << kRegel2;
+    }
+    void convert()
+    {
+        QFETCH(bool, roman);
+        QFETCH(QString, typed);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QFETCH(QString, result);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+
+        if (roman)
+            QTest::mouseClick(find<QRadioButton>("optRomeinsNaarDecimaal"), Qt::LeftButton);
+        QTest::keyClicks(input(), typed);
+        if (!pasted.isEmpty()) {
+            QGuiApplication::clipboard()->setText(pasted);
+            QTest::keySequence(input(), QKeySequence::Paste);
+        }
+        QCOMPARE(input()->text(), shown);
+
+        QTest::mouseClick(find<QPushButton>("cmdConverteren"), Qt::LeftButton);
+        QCOMPARE(input()->text(), shown); // converting never changes the input
+        if (title.isEmpty()) {
+            QVERIFY(fake.boxes.isEmpty());
+            QCOMPARE(output()->text(), result);
+        } else {
+            QCOMPARE(fake.boxes.size(), 1);
+            QCOMPARE(fake.boxes[0].title, title);
+            QCOMPARE(fake.boxes[0].text, text);
+            QVERIFY(fake.boxes[0].icon == Dialogs::Icon::Exclamation);
+            QCOMPARE(output()->text(), QString());
+            QTRY_VERIFY(input()->hasFocus());
+        }
+    }
+
+    void enterConverts()
+    {
+        QTest::keyClicks(input(), "0042");
+        QTest::keyClick(input(), Qt::Key_Return);
+        QCOMPARE(output()->text(), QStringLiteral("XLII"));
+        // Any change of the input takes the result away.
+        QTest::keyClick(input(), Qt::Key_Backspace);
+        QCOMPARE(input()->text(), QStringLiteral("004"));
+        QCOMPARE(output()->text(), QString());
+        // Enter elsewhere in the panel acts on the default button too.
+        auto *option = find<QRadioButton>("optDecimaalNaarRomeins");
+        option->setFocus();
+        QTest::keyClick(option, Qt::Key_Enter);
+        QCOMPARE(output()->text(), QStringLiteral("IV"));
+    }
+
+    void modeSwitchStartsOver()
+    {
+        auto *rom = find<QRadioButton>("optRomeinsNaarDecimaal");
+        auto *dec = find<QRadioButton>("optDecimaalNaarRomeins");
+        QCOMPARE(input()->maxLength(), 4);
+
+        QTest::mouseClick(rom, Qt::LeftButton);
+        QCOMPARE(input()->maxLength(), 16);
+        QCOMPARE(find<QLabel>("lblInput")->text(), QStringLiteral("Vul een Romeins getal in tussen I en MMMCMXCIX :"));
+        QCOMPARE(find<QLabel>("lblOutput2")->text(),
+                 QStringLiteral("Dit getal komt overeen met het decimaal (Arabisch) getal :"));
+        QTest::keyClicks(input(), "MMMCMXCIX");
+        QTest::keyClick(input(), Qt::Key_Return);
+        QCOMPARE(output()->text(), QStringLiteral("3999"));
+
+        QTest::mouseClick(dec, Qt::LeftButton);
+        QCOMPARE(input()->text(), QString());
+        QCOMPARE(output()->text(), QString());
+        QCOMPARE(input()->maxLength(), 4);
+        QVERIFY(input()->hasFocus());
+        QCOMPARE(find<QLabel>("lblInput")->text(), QStringLiteral("Vul een decimaal (Arabisch) getal in tussen 1 en 3999 :"));
+        QCOMPARE(find<QLabel>("lblOutput2")->text(), QStringLiteral("Dit getal komt overeen met het Romeinse getal :"));
+        QTest::keyClicks(input(), "12345");
+        QCOMPARE(input()->text(), QStringLiteral("1234"));
+        QCOMPARE(panel->model().input(), QStringLiteral("1234"));
+    }
+
+    void wissenAndShowing()
+    {
+        QTest::keyClicks(input(), "14");
+        QTest::keyClick(input(), Qt::Key_Return);
+        QCOMPARE(output()->text(), QStringLiteral("XIV"));
+
+        // Shown again from the information screen: the result goes, the input stays and gets the focus.
+        find<QPushButton>("cmdWissen")->setFocus();
+        panel->toonPaneel();
+        QCOMPARE(output()->text(), QString());
+        QCOMPARE(input()->text(), QStringLiteral("14"));
+        QVERIFY(input()->hasFocus());
+        QCOMPARE(input()->selectedText(), QStringLiteral("14")); // focus selects the whole number
+
+        QTest::mouseClick(find<QPushButton>("cmdWissen"), Qt::LeftButton);
+        QCOMPARE(input()->text(), QString());
+        QVERIFY(input()->hasFocus());
+    }
+
+    void pasteOverSelectionKeepsLimit()
+    {
+        QTest::keyClicks(input(), "1234");
+        auto *box = static_cast<ConverterInput *>(input());
+        box->setSelection(1, 2); // "23"
+        box->insertSanitised(QStringLiteral("x9 8 7"));
+        QCOMPARE(box->text(), QStringLiteral("1984"));
+        box->insertSanitised(QStringLiteral("abc")); // nothing admitted: nothing changes
+        QCOMPARE(box->text(), QStringLiteral("1984"));
+    }
+};
+
+QTEST_MAIN(TestConverter)
+#include "tst_converter.moc"

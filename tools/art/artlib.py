@@ -389,7 +389,7 @@ def small_statue():
             + line([(6, -26), (14, -44)], OUT, 2))
 
 
-def arch_gate(x, base, w, h, fill=MARBLE, sw=2.0, text=None):
+def arch_gate(x, base, w, h, fill=MARBLE, sw=2.0, text=None, opening='#a8d6ee'):
     """A triumphal arch with one big opening and an inscription block on top."""
     attic = h * 0.22
     body = rect(x, base - h + attic, w, h - attic, fill, OUT, sw)
@@ -398,7 +398,7 @@ def arch_gate(x, base, w, h, fill=MARBLE, sw=2.0, text=None):
     ox = x + (w - ow) / 2
     body += path('M%s %s L%s %s A%s %s 0 0 1 %s %s L%s %s Z' % (
         f(ox), f(base), f(ox), f(base - oh + ow / 2), f(ow / 2), f(ow / 2), f(ox + ow), f(base - oh + ow / 2),
-        f(ox + ow), f(base)), '#a8d6ee', OUT, sw)
+        f(ox + ow), f(base)), opening, OUT, sw)
     for cx in (x + w * 0.12, x + w * 0.88):
         body += column(cx, base - h + attic, base, w * 0.07, fill, MARBLE_SH, sw * 0.8)
     body += rect(x - w * 0.03, base - h, w * 1.06, attic, fill, OUT, sw)
@@ -436,6 +436,31 @@ def colosseum(cx, base, rx, H, ry=None, tiers=4, ruined=True, sw=2.0):
         if t < 58:
             return H - 2 * tierh * 0.95
         return H - 2.4 * tierh
+    if ruined:
+        # where the outer skin has fallen, the inner ring shows its own arches
+        k_in = 0.94
+        def at_in(t, lift):
+            r = math.radians(t)
+            return (cx + rx * k_in * math.sin(r), base - H * 0.02 + ry * k_in * math.cos(r) - lift)
+        its = [t for t in ts if t >= 14]
+        body += poly([at_in(t, 0) for t in its] + [at_in(t, H * 0.74) for t in reversed(its)], STONE_SH, OUT, sw)
+        for k in range(1, tiers - 1):
+            for i in range(bays_in := 16):
+                t0 = -90 + 180 * i / bays_in
+                t1 = -90 + 180 * (i + 1) / bays_in
+                if t0 < 14:
+                    continue
+                xa, ya = at_in(t0, k * tierh * 0.96)
+                xb, yb = at_in(t1, k * tierh * 0.96)
+                bw = abs(xb - xa)
+                mx, my = (xa + xb) / 2, (ya + yb) / 2
+                aw, ah = bw * 0.55, tierh * 0.62
+                if bw < 3:
+                    continue
+                body += path('M%s %s L%s %s A%s %s 0 0 1 %s %s L%s %s Z' % (
+                    f(mx - aw / 2), f(my - tierh * 0.12), f(mx - aw / 2), f(my - ah + aw / 2), f(aw / 2), f(aw / 2),
+                    f(mx + aw / 2), f(my - ah + aw / 2), f(mx + aw / 2), f(my - tierh * 0.12)), '#6e3d22', OUT, sw * 0.5)
+            body += line([at_in(t, k * tierh * 0.96) for t in its], STONE_D, sw * 0.7)
     outline_pts = [at(t, 0) for t in ts] + [at(t, wall_top(t)) for t in reversed(ts)]
     body += poly(outline_pts, STONE, OUT, sw)
     # arches tier by tier

@@ -92,7 +92,7 @@ def farewell():
     b += A.circle(318, 170, 42, '#ffe08a', stroke=None)
     b += A.cloud(60, 150, 0.5, fill='#fff2dc', opacity=0.85)
     b += A.hills(w, 330, 14, '#c8b46a', seed=0.5, waves=1.6)
-    b += A.arch_gate(52, 420, 272, 296, sw=2.2, text='SPQR')
+    b += A.arch_gate(52, 420, 272, 296, sw=2.2, text='SPQR', opening='#fcd49a')
     b += A.cypress(20, 430, 130) + A.cypress(356, 430, 130)
     b += A.paving(0, 420, w, 125, rows=3)
     b += A.line([(0, 420), (w, 420)], A.OUT, 2)
@@ -252,8 +252,8 @@ def mem_colosseum():
     d, b = _sky(w, h)
     b += A.sun(470, 62, 34) + A.cloud(110, 70, 0.9)
     b += A.hills(w, 240, 14, A.HILL_FAR, seed=1.5)
-    b += A.colosseum(272, 330, 250, 170, ry=62, sw=2.2)
     b += A.rect(0, 350, w, 83, A.HILL_NEAR, A.OUT, 2)
+    b += A.colosseum(272, 322, 250, 170, ry=56, sw=2.2)
     b += A.cypress(40, 380, 140) + A.cypress(505, 380, 140)
     b += A.mosaic_band(0, 405, w, 28, colors=(A.RED, A.GOLD, A.BLUE, A.CREAM), tile=14)
     return w, h, d, b
@@ -457,13 +457,15 @@ def _tile(fill, edge):
 
 
 def icon_music():
-    """Music on and off: a lyre."""
+    """Music on and off: a golden lyre."""
     b = _tile('#fde9a8', '#c9912a')
-    b += A.path('M13 32 Q6 18 12 8 Q16 12 16 18 Z M29 32 Q36 18 30 8 Q26 12 26 18 Z', A.GOLD, A.OUT, 1.6)
-    b += A.rect(11, 30, 20, 5, A.WOOD, A.OUT, 1.5, rx=1.5)
-    b += A.line([(13, 12), (29, 12)], A.WOOD_D, 2.4)
+    arms = 'M15 30 C8 26 6 18 10 13 C12 10 12 8 10 6 M27 30 C34 26 36 18 32 13 C30 10 30 8 32 6'
+    b += A.path(arms, None, A.OUT, 6) + A.path(arms, None, A.GOLD, 3.6)
+    b += A.line([(9, 12), (33, 12)], A.OUT, 4.2) + A.line([(9, 12), (33, 12)], A.WOOD, 2.2)
     for x in (17, 21, 25):
-        b += A.line([(x, 12), (x, 31)], A.OUT, 1)
+        b += A.line([(x, 12.5), (x, 29)], A.OUT, 1.1)
+    b += A.rect(11, 28, 20, 7, A.WOOD, A.OUT, 1.6, rx=2.5)
+    b += A.circle(21, 31.5, 1.6, A.GOLD, stroke=None)
     return 42, 42, '', b
 
 

@@ -1,0 +1,1 @@
+"""One module per background tune: note data, instruments and form."""

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "ScreenFrame.h"
+
+#include <QRect>
+#include <array>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace vorsani {
+
+class SeriesModel;
+
+// Where the controls of exercises 1 and 4 differ (twips).
+struct SeriesLayout {
+    QRect label3;
+    int cmdJuistX, cmdVolgendeX, cmdNogEensX;
+    QRect img01;
+    bool img01Border;
+    int frame1X, txtAntwoordX;
+};
+
+// The screen part that exercises 1 and 4 share: question, buttons, score, faces, the settings frame
+// and the answer box below the play area. It only shows its model and passes the pupil's actions on.
+class SeriesScreen : public ScreenFrame {
+    Q_OBJECT
+public:
+    // Runs the model's opening steps. When the data cannot be read the pupil is told so and goes
+    // back to the main menu; then the caller must not make the screen (false).
+    static bool openModel(SeriesModel &model);
+
+protected:
+    SeriesScreen(ScreenKind kind, SeriesModel &model, const SeriesLayout &layout, const QString &label3,
+                 QWidget *parent);
+
+    virtual void refresh();
+    void keyPressEvent(QKeyEvent *event) override;
+
+    QLabel *label(const char *name, const QString &text, const QRect &where, int points, bool bold);
+    QPushButton *button(const char *name, const QString &text, const QRect &where);
+
+    QLineEdit *txtAntwoord = nullptr;
+    QPushButton *cmdJuist = nullptr;
+    QLabel *img01 = nullptr;
+
+private:
+    void buildSettings();
+    void reportDataFailure(const QString &message);
+    void showFittedVraag();
+
+    SeriesModel &m_model;
+    QLabel *lblOpgave = nullptr;
+    QLabel *lblVraag = nullptr;
+    QPushButton *cmdVolgende = nullptr;
+    QPushButton *cmdNogEens = nullptr;
+    QLabel *imgControle = nullptr;
+    QLabel *lblScore = nullptr;
+    QLabel *lblMaxScore = nullptr;
+    QLabel *lblOplossing2 = nullptr;
+    QLabel *lblOplossing = nullptr;
+    QGroupBox *fraInstellen2 = nullptr;
+    std::array<QRadioButton *, 3> opt{};
+};
+
+} // namespace vorsani

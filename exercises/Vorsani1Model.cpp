@@ -1,0 +1,62 @@
+#include "Vorsani1Model.h"
+
+#include "DataFile.h"
+#include "PupilState.h"
+
+namespace vorsani {
+
+Vorsani1Model::Vorsani1Model(QObject *parent)
+    : SeriesModel(QStringLiteral("vorsani.txt"), parent)
+{
+}
+
+void Vorsani1Model::storeAntwoord(const QString &text)
+{
+    SeriesModel::storeAntwoord(text);
+    m_lblAntwoord = text.toUpper();
+}
+
+void Vorsani1Model::cmdWissen_Click()
+{
+    if (state() == State::Answering)
+        setAntwoord(QString());
+}
+
+bool Vorsani1Model::ToonVraag()
+{
+    int richting = pupil().Richting;
+    if (richting == 3) {
+        // Mixed: the generator goes on from the line draw, without a new seed.
+        const int k = static_cast<int>(Rnd() * 10) + 1;
+        richting = k % 2 == 1 ? 1 : 2;
+    }
+    if (richting == 1) {
+        setOpgave(opgaveRomeins());
+        return LaadNaarLetters();
+    }
+    if (richting == 2) {
+        setOpgave(opgaveDecimaal());
+        return LaadNaarGetal();
+    }
+    return true;
+}
+
+bool Vorsani1Model::LaadNaarLetters()
+{
+    const auto fields = readFields(2);
+    if (!fields)
+        return false;
+    setVraag(fields->at(0), fields->at(1));
+    return true;
+}
+
+bool Vorsani1Model::LaadNaarGetal()
+{
+    const auto fields = readFields(4);
+    if (!fields)
+        return false;
+    setVraag(fields->at(2), fields->at(3));
+    return true;
+}
+
+} // namespace vorsani

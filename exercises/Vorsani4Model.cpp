@@ -1,0 +1,67 @@
+#include "Vorsani4Model.h"
+
+#include "PupilState.h"
+
+namespace vorsani {
+
+Vorsani4Model::Vorsani4Model(QObject *parent)
+    : SeriesModel(QStringLiteral("vorsani2.txt"), parent)
+{
+}
+
+void Vorsani4Model::cboOpgave_Click(int index)
+{
+    if (index < 0 || index >= m_entries.size())
+        return;
+    setAntwoord(m_entries.at(index));
+}
+
+void Vorsani4Model::Timer1_Timer()
+{
+    if (++m_pictureCounter > 3)
+        m_pictureCounter = 1;
+    setImg01(QStringLiteral("romein%1.gif").arg(m_pictureCounter));
+}
+
+void Vorsani4Model::clearList()
+{
+    if (m_entries.isEmpty())
+        return;
+    m_entries.clear();
+    emit entriesChanged();
+}
+
+bool Vorsani4Model::ToonVraag()
+{
+    // There is no mixed direction here: everything but 1 asks for the decimal form.
+    if (pupil().Richting == 1) {
+        setOpgave(opgaveRomeins());
+        return LaadNaarLetters();
+    }
+    setOpgave(opgaveDecimaal());
+    return LaadNaarGetal();
+}
+
+bool Vorsani4Model::LaadNaarLetters()
+{
+    return load(0, 6);
+}
+
+bool Vorsani4Model::LaadNaarGetal()
+{
+    return load(6, 12);
+}
+
+// Question, expected answer and the four choices lie side by side from field `vraag` on.
+bool Vorsani4Model::load(int vraag, int minFields)
+{
+    const auto fields = readFields(minFields);
+    if (!fields)
+        return false;
+    setVraag(fields->at(vraag), fields->at(vraag + 1));
+    m_entries = fields->mid(vraag + 2, 4);
+    emit entriesChanged();
+    return true;
+}
+
+} // namespace vorsani

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "SeriesCommon.h"
+
+namespace vorsani {
+
+// Exercise 4: the pupil picks the other form of a number from four choices in Data/vorsani2.txt,
+// while the picture on the right changes every six seconds.
+class Vorsani4Model final : public SeriesModel {
+    Q_OBJECT
+public:
+    static constexpr int Timer1Interval = 6000; // ms
+
+    explicit Vorsani4Model(QObject *parent = nullptr);
+
+    // The entries of cboOpgave, in file order.
+    QStringList entries() const { return m_entries; }
+    void cboOpgave_Click(int index);   // a pick copies the entry into the answer box
+    void Timer1_Timer();                // shows the next of the three pictures
+    int pictureCounter() const { return m_pictureCounter; }
+
+signals:
+    void entriesChanged();
+
+protected:
+    bool ToonVraag() override;
+    QString judgedAnswer() const override { return txtAntwoord(); }
+    void clearList() override;
+    QString openingPicture() const override { return QStringLiteral("romein1.gif"); }
+
+private:
+    bool LaadNaarLetters();
+    bool LaadNaarGetal();
+    bool load(int vraag, int minFields);
+
+    QStringList m_entries;
+    // Lives as long as the model: neither a restart nor a new opening sets it back.
+    int m_pictureCounter = 0;
+};
+
+} // namespace vorsani

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "SeriesScreen.h"
+
+namespace vorsani {
+
+class Vorsani1Model;
+
+// Exercise 1 on screen: the pupil types the answer below the play area and reads it back in upper case.
+class frmVorsani1 final : public SeriesScreen {
+    Q_OBJECT
+public:
+    // Runs the opening steps of `model` and makes the window (not shown yet). nullptr when the data
+    // could not be read: the pupil has been told and the main menu is open again.
+    static frmVorsani1 *open(Vorsani1Model &model, QWidget *parent = nullptr);
+
+    explicit frmVorsani1(Vorsani1Model &model, QWidget *parent = nullptr);
+
+protected:
+    void refresh() override;
+
+private:
+    Vorsani1Model &m_model;
+    QLabel *lblAntwoord = nullptr;
+    QPushButton *cmdWissen = nullptr;
+};
+
+} // namespace vorsani

@@ -1,0 +1,53 @@
+#include "frmVorsani4.h"
+
+#include "Pictures.h"
+#include "Twips.h"
+#include "Vorsani4Model.h"
+
+#include <QComboBox>
+#include <QTimer>
+
+namespace vorsani {
+
+namespace {
+const SeriesLayout kLayout{QRect(240, 1080, 3780, 720), 1320, 1200, 960, QRect(4680, 120, 7215, 8175), false,
+                           4080, 4200};
+}
+
+frmVorsani4 *frmVorsani4::open(Vorsani4Model &model, QWidget *parent)
+{
+    return openModel(model) ? new frmVorsani4(model, parent) : nullptr;
+}
+
+frmVorsani4::frmVorsani4(Vorsani4Model &model, QWidget *parent)
+    : SeriesScreen(ScreenKind::Vorsani4, model, kLayout,
+                   QStringLiteral("Klik op het pijltje en kies je antwoord uit de lijst:"), parent)
+    , m_model(model)
+{
+    cboOpgave = new QComboBox(this);
+    cboOpgave->setObjectName(QStringLiteral("cboOpgave"));
+    cboOpgave->setGeometry(twRect(240, 1920, 3735, 405));
+    QFont f(QStringLiteral("Arial"), 12);
+    f.setBold(true);
+    cboOpgave->setFont(f);
+    cboOpgave->setCursor(handCursor());
+    connect(cboOpgave, &QComboBox::activated, &m_model, &Vorsani4Model::cboOpgave_Click);
+    connect(&m_model, &Vorsani4Model::entriesChanged, this, &frmVorsani4::fillList);
+    fillList();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(Vorsani4Model::Timer1Interval);
+    connect(Timer1, &QTimer::timeout, &m_model, &Vorsani4Model::Timer1_Timer);
+    Timer1->start();
+    refresh();
+}
+
+void frmVorsani4::fillList()
+{
+    cboOpgave->clear();
+    cboOpgave->addItems(m_model.entries());
+    cboOpgave->setCurrentIndex(-1); // nothing chosen until the pupil picks
+}
+
+} // namespace vorsani

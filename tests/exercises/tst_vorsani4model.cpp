@@ -1,0 +1,235 @@
+#include "PupilState.h"
+#include "Vorsani4Model.h"
+#include "oefening14_fakes.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using vorsani::SeriesModel;
+using vorsani::Vorsani4Model;
+using State = SeriesModel::State;
+
+class TestVorsani4Model : public QObject {
+    Q_OBJECT
+
+private slots:
+    void directionsReadTheirFields_data();
+    void directionsReadTheirFields();
+    void picks_data();
+    void picks();
+    void laterPickIsNotJudged();
+    void listEmptyAfterTheEnd();
+    void listRefilledByRestartMidQuestion();
+    void picturesChangeAt12_18_24();
+    void pictureCounterOutlivesRestartsAndOpenings();
+    void badData_data();
+    void badData();
+};
+
+namespace {
+QStringList fields(const fakes::Installed &f, int line)
+{
+    return f.folder.fields(QStringLiteral("vorsani2.txt"), line);
+}
+} // namespace
+
+void TestVorsani4Model::directionsReadTheirFields_data()
+{
+    QTest::addColumn<int>("richting");
+    QTest::addColumn<int>("first"); // field of the question; answer and choices follow it
+    QTest::addColumn<QString>("opgave");
+    QTest::newRow("decimal to Roman") << 1 << 0 << QStringLiteral("Maak dit getal Romeins :");
+    QTest::newRow("Roman to decimal") << 2 << 6 << QStringLiteral("Maak dit getal decimaal :");
+}
+
+void TestVorsani4Model::directionsReadTheirFields()
+{
+    QFETCH(int, richting);
+    QFETCH(int, first);
+    QFETCH(QString, opgave);
+    fakes::Installed f;
+    vorsani::pupil().Richting = static_cast<std::int16_t>(richting);
+    f.random.line(1);
+    f.random.line(80);
+
+    Vorsani4Model model;
+    QVERIFY(model.Form_Load());
+    for (int line : {1, 80}) {
+        const QStringList expected = fields(f, line);
+        QCOMPARE(model.drawnLine(), line);
+        QCOMPARE(model.lblOpgave(), opgave);
+        QCOMPARE(model.lblVraag(), expected.at(first));
+        QCOMPARE(model.lblOplossing(), expected.at(first + 1));
+        QCOMPARE(model.entries(), expected.mid(first + 2, 4));
+        QVERIFY(model.txtAntwoord().isEmpty()); // nothing picked yet
+        model.judge();
+        model.next();
+    }
+}
+
+void TestVorsani4Model::picks_data()
+{
+    QTest::addColumn<QList<int>>("picks"); // -1: the right entry, else a wrong one by number
+    QTest::addColumn<bool>("right");
+    QTest::newRow("no pick") << QList<int>{} << false;
+    QTest::newRow("right") << QList<int>{-1} << true;
+    QTest::newRow("wrong then right") << QList<int>{0, -1} << true;
+    QTest::newRow("right then wrong") << QList<int>{-1, 1} << false;
+}
+
+void TestVorsani4Model::picks()
+{
+    QFETCH(QList<int>, picks);
+    QFETCH(bool, right);
+    fakes::Installed f;
+    vorsani::pupil().Richting = 2;
+    f.random.line(7);
+    Vorsani4Model model;
+    QVERIFY(model.Form_Load());
+
+    const QStringList entries = model.entries();
+    const int rightIndex = entries.indexOf(model.lblOplossing());
+    QVERIFY(rightIndex >= 0);
+    QList<int> wrong;
+    for (int i = 0; i < entries.size(); ++i)
+        if (i != rightIndex)
+            wrong.append(i);
+    for (int p : picks) {
+        const int index = p < 0 ? rightIndex : wrong.at(p);
+        model.cboOpgave_Click(index);
+        QCOMPARE(model.txtAntwoord(), entries.at(index));
+    }
+    model.judge();
+    QCOMPARE(model.lastJudgedRight(), right);
+    QCOMPARE(model.Score(), right ? 1 : 0);
+    QCOMPARE(model.AantalGemaakt(), 1);
+}
+
+void TestVorsani4Model::laterPickIsNotJudged()
+{
+    fakes::Installed f;
+    vorsani::pupil().Richting = 1;
+    Vorsani4Model model;
+    QVERIFY(model.Form_Load());
+    model.judge();
+    QSignalSpy judged(&model, &SeriesModel::judged);
+    const int rightIndex = model.entries().indexOf(model.lblOplossing());
+    model.cboOpgave_Click(rightIndex);
+    model.judge();
+    QCOMPARE(model.txtAntwoord(), model.lblOplossing());
+    QVERIFY(judged.isEmpty());
+    QCOMPARE(model.Score(), 0);
+    QCOMPARE(model.AantalGemaakt(), 1);
+}
+
+void TestVorsani4Model::listEmptyAfterTheEnd()
+{
+    fakes::Installed f;
+    vorsani::pupil().Richting = 1;
+    Vorsani4Model model;
+    QVERIFY(model.Form_Load());
+    QStringList listWhileBoxOpen{QStringLiteral("not seen")};
+    f.dialogs.onMessage = [&] { listWhileBoxOpen = model.entries(); };
+    for (int i = 0; i < 10; ++i) {
+        QCOMPARE(model.entries().size(), 4);
+        model.cboOpgave_Click(i % 4);
+        model.judge();
+        model.next();
+    }
+    QCOMPARE(f.dialogs.boxes.size(), 1);
+    QCOMPARE(f.dialogs.boxes.first().title, QStringLiteral("ALLE OEFENINGEN GEMAAKT !"));
+    QVERIFY(listWhileBoxOpen.isEmpty());
+    QCOMPARE(model.state(), State::SeriesDone);
+    QVERIFY(model.entries().isEmpty());
+    model.cboOpgave_Click(0); // nothing there to pick
+    QCOMPARE(model.entries().size(), 0);
+
+    model.restart();
+    QCOMPARE(model.entries().size(), 4);
+    QCOMPARE(model.AantalGemaakt(), 0);
+}
+
+void TestVorsani4Model::listRefilledByRestartMidQuestion()
+{
+    fakes::Installed f;
+    vorsani::pupil().Richting = 1;
+    f.random.line(3);
+    f.random.line(5);
+    Vorsani4Model model;
+    QVERIFY(model.Form_Load());
+    model.cboOpgave_Click(2);
+    model.imgInstellen_Click();
+    model.cmdInstellen_Click();
+    QCOMPARE(model.entries(), fields(f, 5).mid(2, 4)); // four entries, not eight
+    QVERIFY(model.txtAntwoord().isEmpty());
+}
+
+void TestVorsani4Model::picturesChangeAt12_18_24()
+{
+    fakes::Installed f;
+    Vorsani4Model model;
+    QVERIFY(model.Form_Load());
+    QCOMPARE(model.img01Picture(), QStringLiteral("romein1.gif"));
+    QSignalSpy changed(&model, &SeriesModel::img01Changed);
+    const QStringList shownAt6_12_18_24 = {QStringLiteral("romein1.gif"), QStringLiteral("romein2.gif"),
+                                           QStringLiteral("romein3.gif"), QStringLiteral("romein1.gif")};
+    for (const QString &picture : shownAt6_12_18_24) {
+        model.Timer1_Timer();
+        QCOMPARE(model.img01Picture(), picture);
+        QCOMPARE(changed.takeFirst().at(0).toString(), picture);
+    }
+    QCOMPARE(Vorsani4Model::Timer1Interval, 6000);
+}
+
+void TestVorsani4Model::pictureCounterOutlivesRestartsAndOpenings()
+{
+    fakes::Installed f;
+    Vorsani4Model model;
+    QCOMPARE(model.pictureCounter(), 0);
+    QVERIFY(model.Form_Load());
+    model.Timer1_Timer();
+    model.Timer1_Timer(); // romein2 now
+    model.imgInstellen_Click();
+    model.cmdInstellen_Click();
+    QCOMPARE(model.img01Picture(), QStringLiteral("romein1.gif")); // a restart shows the first again
+    QCOMPARE(model.pictureCounter(), 2);
+    model.Timer1_Timer();
+    QCOMPARE(model.img01Picture(), QStringLiteral("romein3.gif"));
+    QVERIFY(model.Form_Load());
+    QCOMPARE(model.img01Picture(), QStringLiteral("romein1.gif"));
+    model.Timer1_Timer();
+    QCOMPARE(model.img01Picture(), QStringLiteral("romein1.gif"));
+    QCOMPARE(model.pictureCounter(), 1);
+}
+
+void TestVorsani4Model::badData_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: no file at all
+    QTest::addColumn<int>("richting");
+    QTest::addColumn<QString>("says");
+    const QByteArray letters = "1|I|I|II|III|IV\r\n"; // enough for the Roman choices only
+    QTest::newRow("missing") << QByteArray() << 1 << QStringLiteral("ontbreekt");
+    QTest::newRow("too short") << letters.repeated(79) << 1 << QStringLiteral("te kort");
+    QTest::newRow("short line") << letters.repeated(80) << 2 << QStringLiteral("te weinig velden");
+}
+
+void TestVorsani4Model::badData()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, richting);
+    QFETCH(QString, says);
+    fakes::Installed f;
+    vorsani::pupil().Richting = static_cast<std::int16_t>(richting);
+    if (content.isEmpty())
+        f.folder.remove(QStringLiteral("vorsani2.txt"));
+    else
+        f.folder.replace(QStringLiteral("vorsani2.txt"), content);
+    f.random.line(80);
+    Vorsani4Model model;
+    QVERIFY(!model.Form_Load());
+    QVERIFY2(model.failureText().contains(says), qPrintable(model.failureText()));
+    QVERIFY(model.failureText().contains(QStringLiteral("vorsani2.txt")));
+}
+
+QTEST_GUILESS_MAIN(TestVorsani4Model)
+#include "tst_vorsani4model.moc"

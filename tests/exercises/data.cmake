@@ -1,0 +1,1 @@
+vorsani_add_test(tst_datafile SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_datafile.cpp LIBS exercises)

@@ -1,25 +1,80 @@
 #include "MuziekHost.h"
 
+#include "FluidPlayer.h"
+#include "Folders.h"
+
+#include <array>
+
 namespace vorsani {
 
 namespace {
-// Silent until the synthesizer is wired in.
-class SilentHost final : public MusicControl {
-public:
-    void StartMuziek() override {}
-    void MuziekAanUit() override {}
-    void KiesMuziek() override {}
-    QString txtMuziek() const override { return m_txtMuziek; }
-    void setTxtMuziek(const QString &track) override { m_txtMuziek = track; }
-
-private:
-    QString m_txtMuziek = QStringLiteral("7");
-};
+constexpr int StartTune = 8;
 } // namespace
+
+QString MuziekHost::trackFile(int track)
+{
+    static const std::array<const char *, 8> files{
+        "wilucome.mid", "ballet.mid", "highreel.mid", "furelise2.mid",
+        "duits.mid", "singingrain.mid", "pipeswed.mid", "cooleys.mid",
+    };
+    if (track < 1 || track > int(files.size()))
+        return {};
+    return QString::fromLatin1(files[size_t(track - 1)]);
+}
+
+MuziekHost::MuziekHost(std::unique_ptr<MidiPlayer> player, QObject *parent)
+    : QObject(parent), m_player(std::move(player))
+{
+    setObjectName(QStringLiteral("frmMuziek"));
+    m_player->setRepeat(Herhalingen);
+    StartMuziek();
+    MuziekAanUit();
+    MuziekAanUit();
+}
+
+MuziekHost::~MuziekHost()
+{
+    if (m_player->state() == MidiPlayer::State::Playing)
+        m_player->stop();
+}
+
+void MuziekHost::StartMuziek()
+{
+    // The working folder is read now, not when the host was made.
+    m_player->open(musicPath(trackFile(StartTune)));
+    m_player->play();
+}
+
+void MuziekHost::MuziekAanUit()
+{
+    const MidiPlayer::State state = m_player->state();
+    if (state == MidiPlayer::State::Playing) {
+        m_player->stop();
+        return;
+    }
+    // While a track is still opening (or could not be opened) the toggle does nothing.
+    if (m_player->state() == MidiPlayer::State::Stopped)
+        m_player->play();
+}
+
+void MuziekHost::KiesMuziek()
+{
+    m_player->stop();
+    const QString file = trackFile(m_txtMuziek.toInt());
+    if (!file.isEmpty())
+        m_player->open(musicPath(file));
+    m_player->setRepeat(Herhalingen);
+    m_player->play();
+}
+
+std::unique_ptr<MusicControl> createMusicHost(std::unique_ptr<MidiPlayer> player)
+{
+    return std::make_unique<MuziekHost>(std::move(player));
+}
 
 std::unique_ptr<MusicControl> createMusicHost()
 {
-    return std::make_unique<SilentHost>();
+    return createMusicHost(std::make_unique<FluidPlayer>());
 }
 
 } // namespace vorsani

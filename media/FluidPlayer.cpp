@@ -1,0 +1,274 @@
+#include "FluidPlayer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtDebug>
+
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace vorsani {
+
+namespace {
+
+// FluidSynth talks on stderr by itself, sometimes from its audio thread; we say one line of our own.
+void silenceLibraryLog()
+{
+    static const bool done = [] {
+        for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+            fluid_set_log_function(level, nullptr, nullptr);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+quint32 bigEndian(const QByteArray &bytes, qsizetype at, int size)
+{
+    quint32 value = 0;
+    for (int i = 0; i < size; ++i)
+        value = (value << 8) | quint8(bytes.at(at + i));
+    return value;
+}
+
+} // namespace
+
+bool looksLikeMidiFile(const QByteArray &bytes)
+{
+    if (bytes.size() < 14 || !bytes.startsWith("MThd"))
+        return false;
+    const quint32 headerLength = bigEndian(bytes, 4, 4);
+    if (headerLength < 6 || headerLength > quint32(bytes.size() - 8))
+        return false;
+    const quint32 format = bigEndian(bytes, 8, 2);
+    const quint32 division = bigEndian(bytes, 12, 2);
+    if (format > 2 || division == 0)
+        return false;
+
+    int tracks = 0;
+    qsizetype at = 8 + qsizetype(headerLength);
+    while (at + 8 <= bytes.size()) {
+        const quint32 length = bigEndian(bytes, at + 4, 4);
+        if (length > quint32(bytes.size() - at - 8))
+            return false;
+        if (bytes.mid(at, 4) == "MTrk")
+            ++tracks;
+        at += 8 + qsizetype(length);
+    }
+    return tracks > 0;
+}
+
+void FluidPlayer::freeSettings(_fluid_hashtable_t *p) { delete_fluid_settings(p); }
+void FluidPlayer::freeSynth(_fluid_synth_t *p) { delete_fluid_synth(p); }
+void FluidPlayer::freePlayer(_fluid_player_t *p) { delete_fluid_player(p); }
+void FluidPlayer::freeDriver(_fluid_audio_driver_t *p) { delete_fluid_audio_driver(p); }
+
+QString FluidPlayer::installedSoundfont()
+{
+    // The small General MIDI set first: it keeps the memory low. Then whatever GM set is installed.
+    static const std::array candidates{
+        "/usr/share/sounds/sf2/TimGM6mb.sf2",
+        "/usr/share/sounds/sf2/default-GM.sf2",
+        "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+        "/usr/share/sounds/sf3/default-GM.sf3",
+        "/usr/share/sounds/sf3/MuseScore_General.sf3",
+        "/usr/share/soundfonts/default.sf2",
+        "/usr/share/soundfonts/FluidR3_GM.sf2",
+    };
+    for (const char *path : candidates) {
+        if (QFileInfo(QString::fromLatin1(path)).isFile())
+            return QString::fromLatin1(path);
+    }
+    return {};
+}
+
+FluidPlayer::FluidPlayer() : FluidPlayer(Options{}) {}
+
+FluidPlayer::FluidPlayer(const Options &options)
+    : m_drivers(options.drivers), m_outputFile(options.outputFile)
+{
+    silenceLibraryLog();
+    m_settings.reset(new_fluid_settings());
+    if (!m_settings) {
+        report(QStringLiteral("no synthesizer settings"));
+        return;
+    }
+    fluid_settings_setint(m_settings.get(), "synth.dynamic-sample-loading", options.dynamicSamples ? 1 : 0);
+    // Background music needs few voices, and large audio periods wake the machine less often.
+    fluid_settings_setint(m_settings.get(), "synth.polyphony", 64);
+    fluid_settings_setint(m_settings.get(), "audio.period-size", 1024);
+    fluid_settings_setint(m_settings.get(), "audio.periods", 4);
+
+    m_synth.reset(new_fluid_synth(m_settings.get()));
+    if (!m_synth) {
+        report(QStringLiteral("no synthesizer"));
+        return;
+    }
+    if (options.loadSoundfont)
+        loadSoundfont(options);
+    if (m_drivers.isEmpty() || !hasSoundfont())
+        return;
+    if (!startDriver()) {
+        report(QStringLiteral("no audio output (tried %1)").arg(m_drivers.join(QStringLiteral(", "))));
+        // Nobody will hear it, so give the samples back.
+        fluid_synth_sfunload(m_synth.get(), m_soundfontId, 1);
+        m_soundfontId = -1;
+        m_drivers.clear();
+    }
+}
+
+FluidPlayer::~FluidPlayer() = default;
+
+void FluidPlayer::loadSoundfont(const Options &options)
+{
+    const QString path = options.soundfont.isEmpty() ? installedSoundfont() : options.soundfont;
+    if (path.isEmpty()) {
+        report(QStringLiteral("no General MIDI soundfont installed"));
+        return;
+    }
+    const int id = fluid_synth_sfload(m_synth.get(), QFile::encodeName(path).constData(), 1);
+    if (id == FLUID_FAILED) {
+        report(QStringLiteral("soundfont %1 cannot be loaded").arg(path));
+        return;
+    }
+    m_soundfontId = id;
+}
+
+bool FluidPlayer::startDriver()
+{
+    if (!m_outputFile.isEmpty()) {
+        fluid_settings_setstr(m_settings.get(), "audio.file.name", QFile::encodeName(m_outputFile).constData());
+        fluid_settings_setstr(m_settings.get(), "audio.file.type", "raw");
+    }
+    for (const QString &name : std::as_const(m_drivers)) {
+        fluid_settings_setstr(m_settings.get(), "audio.driver", name.toLatin1().constData());
+        m_driver.reset(new_fluid_audio_driver(m_settings.get(), m_synth.get()));
+        if (m_driver) {
+            m_drivers = {name}; // the next tracks go to the same output
+            return true;
+        }
+    }
+    return false;
+}
+
+void FluidPlayer::report(const QString &line)
+{
+    if (m_reported.contains(line))
+        return;
+    m_reported.insert(line);
+    qWarning().noquote() << "vorsani: music silent:" << line;
+}
+
+void FluidPlayer::open(const QString &path)
+{
+    if (!m_synth)
+        return;
+    // The audio thread drives the file player; it has to be gone before the player is replaced.
+    m_driver.reset();
+    m_player.reset();
+    m_paused = false;
+
+    QFile file(path);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        report(QStringLiteral("track %1 cannot be read").arg(path));
+    } else if (!looksLikeMidiFile(bytes)) {
+        report(QStringLiteral("track %1 is not a MIDI file").arg(path));
+    } else {
+        m_player.reset(new_fluid_player(m_synth.get()));
+        if (m_player && fluid_player_add_mem(m_player.get(), bytes.constData(), size_t(bytes.size())) == FLUID_OK)
+            fluid_player_set_loop(m_player.get(), m_repeat);
+        else
+            m_player.reset();
+    }
+    // Without a track the synthesizer has nothing to say; the driver comes back with the next one.
+    if (m_player)
+        ensureDriver();
+}
+
+void FluidPlayer::ensureDriver()
+{
+    if (m_driver || m_drivers.isEmpty() || !hasSoundfont())
+        return;
+    if (!startDriver()) {
+        report(QStringLiteral("audio output lost"));
+        m_drivers.clear();
+    }
+}
+
+void FluidPlayer::setRepeat(int count)
+{
+    m_repeat = std::max(count, 1);
+    if (m_player)
+        fluid_player_set_loop(m_player.get(), m_repeat);
+}
+
+void FluidPlayer::play()
+{
+    if (!m_player)
+        return;
+    const int status = fluid_player_get_status(m_player.get());
+    if (status == FLUID_PLAYER_PLAYING)
+        return;
+    // After its last repeat the track starts over with the full repeat count;
+    // after stop() it goes on where it stopped, with the repeats it still had.
+    if (status == FLUID_PLAYER_DONE && !m_paused)
+        fluid_player_set_loop(m_player.get(), m_repeat);
+    m_paused = false;
+    fluid_player_play(m_player.get());
+}
+
+void FluidPlayer::stop()
+{
+    if (!m_player || fluid_player_get_status(m_player.get()) != FLUID_PLAYER_PLAYING)
+        return;
+    fluid_player_stop(m_player.get());
+    m_paused = true;
+}
+
+MidiPlayer::State FluidPlayer::state() const
+{
+    if (!m_player)
+        return State::Other;
+    switch (fluid_player_get_status(m_player.get())) {
+    case FLUID_PLAYER_PLAYING:
+        return State::Playing;
+    case FLUID_PLAYER_READY:
+    case FLUID_PLAYER_DONE:
+        return State::Stopped;
+    default:
+        return State::Other;
+    }
+}
+
+int FluidPlayer::sampleRate() const
+{
+    double rate = 44100.0;
+    if (m_settings)
+        fluid_settings_getnum(m_settings.get(), "synth.sample-rate", &rate);
+    return int(rate);
+}
+
+int FluidPlayer::position() const
+{
+    return m_player ? fluid_player_get_current_tick(m_player.get()) : 0;
+}
+
+void FluidPlayer::render(int frames)
+{
+    if (!m_synth || m_driver)
+        return;
+    constexpr int block = 1024;
+    std::vector<float> left(block), right(block);
+    while (frames > 0) {
+        const int n = std::min(frames, block);
+        fluid_synth_write_float(m_synth.get(), n, left.data(), 0, 1, right.data(), 0, 1);
+        frames -= n;
+    }
+}
+
+} // namespace vorsani

@@ -1,0 +1,130 @@
+#include "FluidPlayer.h"
+#include "Fixtures.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vorsani;
+using State = MidiPlayer::State;
+
+// The real synthesizer, driven by the test instead of a sound card.
+class TestFluidPlayer : public QObject {
+    Q_OBJECT
+
+    static FluidPlayer::Options withoutOutput()
+    {
+        FluidPlayer::Options options;
+        options.drivers.clear();
+        options.loadSoundfont = false;
+        return options;
+    }
+
+    // Renders until the player leaves the playing state; returns the seconds rendered.
+    static double playOut(FluidPlayer &player)
+    {
+        const int step = player.sampleRate() / 20;
+        int frames = 0;
+        while (player.state() == State::Playing && frames < player.sampleRate() * 30) {
+            player.render(step);
+            frames += step;
+        }
+        return double(frames) / player.sampleRate();
+    }
+
+    QString track(const QByteArray &bytes)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("track%1.mid").arg(++m_tracks));
+        if (!fixtures::writeFile(path, bytes))
+            qFatal("cannot write a test track");
+        return path;
+    }
+
+private slots:
+    void statesFromOpenToTheLastRepeat()
+    {
+        FluidPlayer player(withoutOutput());
+        QCOMPARE(player.state(), State::Other); // nothing opened yet
+        player.setRepeat(3);
+        player.open(track(fixtures::midiFile(1))); // half a second
+        QCOMPARE(player.state(), State::Stopped);
+        player.play();
+        QCOMPARE(player.state(), State::Playing);
+        QVERIFY(playOut(player) >= 1.5);
+        QCOMPARE(player.state(), State::Stopped);
+
+        // Switched on after the last repeat it plays all repeats again.
+        player.play();
+        QCOMPARE(player.state(), State::Playing);
+        QVERIFY(playOut(player) >= 1.5);
+    }
+
+    void stopPausesAndPlayGoesOn()
+    {
+        FluidPlayer player(withoutOutput());
+        player.open(track(fixtures::midiFile(4)));
+        player.play();
+        player.render(player.sampleRate()); // one second in: the third note
+        const int where = player.position();
+        QVERIFY(where > 0);
+        player.stop();
+        QCOMPARE(player.state(), State::Stopped);
+        player.render(player.sampleRate() / 2);
+        player.play();
+        QCOMPARE(player.state(), State::Playing);
+        QCOMPARE(player.position(), where);
+
+        // Opening the same file again starts at its beginning.
+        player.open(track(fixtures::midiFile(4)));
+        player.play();
+        QCOMPARE(player.position(), 0);
+    }
+
+    void unplayableTrackIsSilentAndIgnoresToggles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("not midi") << QByteArray("RIFF\x10\0\0\0WAVEfmt ", 16) << true;
+        QTest::newRow("truncated") << fixtures::midiFile(3).left(30) << true;
+    }
+
+    void unplayableTrackIsSilentAndIgnoresToggles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, exists);
+        const QString path = exists ? track(bytes) : m_dir.filePath("absent.mid");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^vorsani: music silent: track .*"));
+        FluidPlayer player(withoutOutput());
+        player.open(track(fixtures::midiFile(1)));
+        player.play();
+        player.open(path);
+        QCOMPARE(player.state(), State::Other);
+        player.play();
+        QCOMPARE(player.state(), State::Other);
+        // The same track again says nothing new.
+        player.open(path);
+    }
+
+    void installedSoundfontLoads()
+    {
+        const QString soundfont = FluidPlayer::installedSoundfont();
+        if (soundfont.isEmpty())
+            QSKIP("no General MIDI soundfont installed");
+        FluidPlayer::Options options;
+        options.drivers.clear();
+        FluidPlayer player(options);
+        QVERIFY(player.hasSoundfont());
+        QVERIFY(!player.hasAudioOutput());
+        player.open(track(fixtures::midiFile(1)));
+        player.play();
+        QVERIFY(playOut(player) >= 0.5);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    int m_tracks = 0;
+};
+
+QTEST_GUILESS_MAIN(TestFluidPlayer)
+#include "tst_fluidplayer.moc"

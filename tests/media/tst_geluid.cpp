@@ -1,0 +1,159 @@
+#include "Fixtures.h"
+#include "Folders.h"
+#include "Geluid.h"
+#include "WavImage.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#ifdef VORSANI_HAVE_PLATFORM_INPUT
+#include <qpa/qwindowsysteminterface.h>
+#endif
+
+using namespace vorsani;
+
+namespace {
+
+class RecordingPlayer final : public SoundPlayer {
+public:
+    void play(const QByteArray &wav) override { played << wav; }
+    QList<QByteArray> played;
+};
+
+// Notes the pupil's clicks and keys in the shared log.
+class InputProbe : public QWidget {
+public:
+    explicit InputProbe(QStringList &log) : m_log(log) { resize(200, 100); }
+
+protected:
+    void mousePressEvent(QMouseEvent *) override { m_log << QStringLiteral("click"); }
+    void keyPressEvent(QKeyEvent *event) override { m_log << QStringLiteral("key ") + event->text(); }
+
+private:
+    QStringList &m_log;
+};
+
+} // namespace
+
+class TestGeluid : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_program.isValid() && m_working.isValid());
+        QVERIFY(QDir(m_program.path()).mkdir("Geluid"));
+        setProgramFolder(m_program.path());
+        QVERIFY(QDir::setCurrent(m_working.path()));
+    }
+
+    void cleanupTestCase() { setProgramFolder(QString()); }
+
+    void leesGeluid_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray goed = fixtures::wavImage(8000, 1500); // a few blocks and a short last one
+        QVERIFY(fixtures::writeFile(m_program.filePath("Geluid/goed.wav"), goed));
+        QVERIFY(fixtures::writeFile(m_program.filePath("Geluid/leeg.wav"), QByteArray()));
+        // Only the program folder counts, not a Geluid folder under the working folder.
+        QVERIFY(QDir(m_working.path()).mkdir("Geluid"));
+        QVERIFY(fixtures::writeFile(m_working.filePath("Geluid/fout.wav"), goed));
+
+        QTest::newRow("present") << "goed.wav" << goed;
+        QTest::newRow("missing") << "blip.wav" << QByteArray();
+        QTest::newRow("only in working folder") << "fout.wav" << QByteArray();
+        QTest::newRow("empty file") << "leeg.wav" << QByteArray();
+        QTest::newRow("folder, not file") << "" << QByteArray();
+    }
+
+    void leesGeluid()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(LeesGeluid(name), expected);
+    }
+
+    void decodesAWavImage()
+    {
+        const auto sound = decodeWav(fixtures::wavImage(8000, 400));
+        QVERIFY(sound.has_value());
+        QCOMPARE(sound->format.sampleRate(), 8000);
+        QCOMPARE(sound->format.channelCount(), 1);
+        QCOMPARE(sound->frames, 400);
+        QCOMPARE(sound->durationMs(), 50);
+        QCOMPARE(sound->pcm, fixtures::wavImage(8000, 400).mid(44));
+    }
+
+    void unplayableImageReturnsAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("image");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("not a wav") << QByteArray("MThd and some more bytes that are no sound at all");
+        QTest::newRow("header only") << fixtures::wavImage(8000, 400).left(30);
+        QTest::newRow("no samples") << fixtures::wavImage(8000, 0);
+    }
+
+    void unplayableImageReturnsAtOnce()
+    {
+        QFETCH(QByteArray, image);
+        // No event loop may run: a waiting timer stays unfired.
+        bool ticked = false;
+        QTimer::singleShot(0, this, [&] { ticked = true; });
+        SpeelGeluid(image);
+        QVERIFY(!ticked);
+        QTRY_VERIFY(ticked);
+    }
+
+    void timersTickAndInputWaitsWhileASoundPlays()
+    {
+#ifndef VORSANI_HAVE_PLATFORM_INPUT
+        QSKIP("built without Qt's platform headers: no way to queue window-system input");
+#else
+        QStringList log;
+        InputProbe probe(log);
+        probe.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&probe));
+        QWindow *window = probe.windowHandle();
+
+        QTimer::singleShot(0, this, [&] {
+            log << QStringLiteral("tick");
+            using Queued = QWindowSystemInterface::AsynchronousDelivery;
+            const QPointF at(10, 10);
+            QWindowSystemInterface::handleMouseEvent<Queued>(window, at, probe.mapToGlobal(at), Qt::LeftButton,
+                                                             Qt::LeftButton, QEvent::MouseButtonPress);
+            QWindowSystemInterface::handleMouseEvent<Queued>(window, at, probe.mapToGlobal(at), Qt::NoButton,
+                                                             Qt::LeftButton, QEvent::MouseButtonRelease);
+            QWindowSystemInterface::handleKeyEvent<Queued>(window, QEvent::KeyPress, Qt::Key_A, Qt::NoModifier,
+                                                           QStringLiteral("a"));
+            QWindowSystemInterface::handleKeyEvent<Queued>(window, QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier,
+                                                           QStringLiteral("a"));
+        });
+        SpeelGeluid(fixtures::wavImage(8000, 400));
+        log << QStringLiteral("ended");
+        QTRY_COMPARE(log, QStringList({"tick", "ended", "click", "key a"}));
+#endif
+    }
+
+    void speelGeluidGoesThroughTheSeam()
+    {
+        RecordingPlayer fake;
+        setSoundPlayer(&fake);
+        SpeelGeluid("blip");
+        setSoundPlayer(nullptr);
+        SpeelGeluid("not played by the fake");
+        QCOMPARE(fake.played, QList<QByteArray>{"blip"});
+    }
+
+private:
+    QTemporaryDir m_program;
+    QTemporaryDir m_working;
+};
+
+QTEST_MAIN(TestGeluid)
+#include "tst_geluid.moc"

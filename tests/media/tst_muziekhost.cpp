@@ -1,0 +1,204 @@
+#include "FluidPlayer.h"
+#include "Fixtures.h"
+#include "Folders.h"
+#include "MuziekHost.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+using namespace vorsani;
+using State = MidiPlayer::State;
+
+namespace {
+
+// Records what the host asks. A settled player reports playing or stopped at once;
+// an unsettled one stays in a transitional state until the test says otherwise.
+class FakePlayer final : public MidiPlayer {
+public:
+    explicit FakePlayer(QStringList &log, bool settles = true) : m_log(log), m_settles(settles) {}
+
+    void open(const QString &path) override
+    {
+        m_log << QStringLiteral("open ") + QDir(QDir::currentPath()).relativeFilePath(path);
+        current = m_settles ? State::Stopped : State::Other;
+    }
+    void setRepeat(int count) override { m_log << QStringLiteral("repeat %1").arg(count); }
+    void play() override
+    {
+        m_log << QStringLiteral("play");
+        if (m_settles)
+            current = State::Playing;
+    }
+    void stop() override
+    {
+        m_log << QStringLiteral("stop");
+        if (m_settles)
+            current = State::Stopped;
+    }
+    State state() const override { return current; }
+
+    State current = State::Other;
+
+private:
+    QStringList &m_log;
+    bool m_settles;
+};
+
+} // namespace
+
+class TestMuziekHost : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_workDir.emplace();
+        QVERIFY(m_workDir->isValid());
+        QVERIFY(QDir::setCurrent(m_workDir->path()));
+        m_log.clear();
+    }
+
+    void setUpPlaysStartTune()
+    {
+        auto *player = new FakePlayer(m_log);
+        MuziekHost host{std::unique_ptr<MidiPlayer>(player)};
+        QCOMPARE(host.objectName(), QStringLiteral("frmMuziek"));
+        QCOMPARE(host.txtMuziek(), QStringLiteral("7"));
+        QCOMPARE(m_log, QStringList({"repeat 20", "open Geluid/cooleys.mid", "play", "stop", "play"}));
+
+        // The start-up step runs the same three again: the start tune plays from its beginning.
+        m_log.clear();
+        host.StartMuziek();
+        host.MuziekAanUit();
+        host.MuziekAanUit();
+        QCOMPARE(m_log, QStringList({"open Geluid/cooleys.mid", "play", "stop", "play"}));
+        QCOMPARE(player->state(), State::Playing);
+    }
+
+    void setUpWithSlowPlayerLeavesTogglesIdle()
+    {
+        MuziekHost host{std::make_unique<FakePlayer>(m_log, false)};
+        QCOMPARE(m_log, QStringList({"repeat 20", "open Geluid/cooleys.mid", "play"}));
+    }
+
+    void kiesMuziekPlaysChosenTrack_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("no choice yet") << QString() << "pipeswed.mid";
+        const QStringList files{"wilucome.mid", "ballet.mid", "highreel.mid", "furelise2.mid",
+                                "duits.mid", "singingrain.mid", "pipeswed.mid", "cooleys.mid"};
+        for (int track = 1; track <= 8; ++track)
+            QTest::addRow("track %d", track) << QString::number(track) << files.at(track - 1);
+    }
+
+    void kiesMuziekPlaysChosenTrack()
+    {
+        QFETCH(QString, choice);
+        QFETCH(QString, file);
+        MuziekHost host{std::make_unique<FakePlayer>(m_log)};
+        if (!choice.isNull())
+            host.setTxtMuziek(choice);
+        m_log.clear();
+        host.KiesMuziek();
+        QCOMPARE(m_log, QStringList({"stop", "open Geluid/" + file, "repeat 20", "play"}));
+    }
+
+    void choosingThePlayingTrackOpensItAgain()
+    {
+        MuziekHost host{std::make_unique<FakePlayer>(m_log)};
+        host.setTxtMuziek("3");
+        host.KiesMuziek();
+        m_log.clear();
+        host.KiesMuziek();
+        QCOMPARE(m_log, QStringList({"stop", "open Geluid/highreel.mid", "repeat 20", "play"}));
+    }
+
+    void kiesMuziekWhileOffTurnsMusicOn()
+    {
+        auto *player = new FakePlayer(m_log);
+        MuziekHost host{std::unique_ptr<MidiPlayer>(player)};
+        host.MuziekAanUit();
+        QCOMPARE(player->state(), State::Stopped);
+        host.KiesMuziek();
+        QCOMPARE(player->state(), State::Playing);
+    }
+
+    void toggle_data()
+    {
+        QTest::addColumn<State>("before");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("playing") << State::Playing << QStringList{"stop"};
+        QTest::newRow("stopped") << State::Stopped << QStringList{"play"};
+        QTest::newRow("opening") << State::Other << QStringList{};
+    }
+
+    void toggle()
+    {
+        QFETCH(State, before);
+        QFETCH(QStringList, calls);
+        auto *player = new FakePlayer(m_log, false);
+        MuziekHost host{std::unique_ptr<MidiPlayer>(player)};
+        player->current = before;
+        m_log.clear();
+        host.MuziekAanUit();
+        QCOMPARE(m_log, calls);
+    }
+
+    void teardownStopsOnlyAPlayingTune()
+    {
+        for (State before : {State::Playing, State::Stopped, State::Other}) {
+            auto *player = new FakePlayer(m_log, false);
+            {
+                MuziekHost host{std::unique_ptr<MidiPlayer>(player)};
+                player->current = before;
+                m_log.clear();
+            }
+            QCOMPARE(m_log, before == State::Playing ? QStringList{"stop"} : QStringList{});
+        }
+    }
+
+    void trackPathFollowsTheWorkingFolderWhenOpened()
+    {
+        MuziekHost host{std::make_unique<FakePlayer>(m_log)};
+        QTemporaryDir other;
+        QVERIFY(QDir::setCurrent(other.path()));
+        m_log.clear();
+        host.StartMuziek();
+        QCOMPARE(m_log.first(), QStringLiteral("open Geluid/cooleys.mid"));
+        QVERIFY(QDir::setCurrent(m_workDir->path()));
+    }
+
+    void noGeluidFolderMeansSilenceAndGoesOn()
+    {
+        // The real synthesizer, without sound output: a missing track is one line on stderr, no more.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("music silent: track .*cooleys\\.mid cannot be read"));
+        FluidPlayer::Options quiet;
+        quiet.drivers.clear();
+        quiet.loadSoundfont = false;
+        auto host = createMusicHost(std::make_unique<FluidPlayer>(quiet));
+        auto *muziek = dynamic_cast<MuziekHost *>(host.get());
+        QVERIFY(muziek);
+        QCOMPARE(muziek->MediaPlayer1().state(), State::Other);
+        host->StartMuziek();
+        host->MuziekAanUit();
+        QCOMPARE(muziek->MediaPlayer1().state(), State::Other);
+
+        // Once the folder is there, a chosen track plays.
+        QVERIFY(QDir().mkdir("Geluid"));
+        QVERIFY(fixtures::writeFile("Geluid/pipeswed.mid", fixtures::midiFile(2)));
+        host->KiesMuziek();
+        QCOMPARE(muziek->MediaPlayer1().state(), State::Playing);
+    }
+
+private:
+    std::optional<QTemporaryDir> m_workDir;
+    QStringList m_log;
+};
+
+QTEST_GUILESS_MAIN(TestMuziekHost)
+#include "tst_muziekhost.moc"

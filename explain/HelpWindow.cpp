@@ -1,6 +1,7 @@
 #include "HelpWindow.h"
 
 #include "Folders.h"
+#include "HelpFrameHints.h"
 #include "Twips.h"
 
 #include <QCloseEvent>
@@ -156,6 +157,12 @@ void HelpWindow::cmdEinde_Click()
 {
     tmrVeld->stop();
     close();
+}
+
+void HelpWindow::showEvent(QShowEvent *event)
+{
+    askForTitleOnly(this); // before the window is mapped, so no box ever shows
+    QWidget::showEvent(event);
 }
 
 void HelpWindow::closeEvent(QCloseEvent *event)

@@ -56,6 +56,7 @@ public:
     void cmdEinde_Click();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

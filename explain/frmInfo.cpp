@@ -1,0 +1,202 @@
+#include "frmInfo.h"
+
+#include "Pictures.h"
+#include "Twips.h"
+#include "fraConverteren.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+namespace vorsani {
+
+namespace {
+
+const QColor kPaleYellow(0xFF, 0xFF, 0xC0);
+const QColor kDarkBlue(0x00, 0x00, 0x80);
+
+// Each button in its own colour, top to bottom; the two Afspraken buttons share one.
+const QColor kButtonColours[] = {
+    QColor(0xFF, 0xFF, 0x00), // yellow
+    QColor(0x00, 0xFF, 0x00), // green
+    QColor(0x00, 0xFF, 0xFF), // cyan
+    QColor(0xC0, 0xFF, 0xFF), // pale cyan
+    QColor(0xC0, 0xFF, 0xFF), // pale cyan
+    QColor(0xC0, 0xC0, 0xFF), // pale blue
+    QColor(0xFF, 0xC0, 0xFF), // pink
+};
+
+QFont arial(qreal points, bool bold, bool underline)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setUnderline(underline);
+    return f;
+}
+
+QPlainTextEdit *makeTextBox(QWidget *parent, const char *name, const QRect &where, bool scrollBar)
+{
+    auto *box = new QPlainTextEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(where);
+    box->setFont(arial(14.25, false, false));
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Base, kPaleYellow);
+    pal.setColor(QPalette::Text, kDarkBlue);
+    box->setPalette(pal);
+    box->setVerticalScrollBarPolicy(scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Tab moves on to the next button rather than typing a tab into the text.
+    box->setTabChangesFocus(true);
+    return box;
+}
+
+} // namespace
+
+InfoButton::InfoButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent)
+{
+    setMouseTracking(true);
+}
+
+void InfoButton::enterEvent(QEnterEvent *event)
+{
+    QPushButton::enterEvent(event);
+    emit touched(false, false);
+}
+
+void InfoButton::mouseMoveEvent(QMouseEvent *event)
+{
+    QPushButton::mouseMoveEvent(event);
+    emit touched(false, false);
+}
+
+void InfoButton::focusInEvent(QFocusEvent *event)
+{
+    QPushButton::focusInEvent(event);
+    // Only a pupil's own keyboard step counts; focus that lands here for other reasons
+    // (a click, the window coming back) must not change what is shown.
+    const Qt::FocusReason r = event->reason();
+    if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason)
+        emit touched(true, r == Qt::BacktabFocusReason);
+}
+
+frmInfo::frmInfo(QWidget *parent) : ScreenFrame(ScreenKind::Info, parent)
+{
+    Label2 = new QLabel(QStringLiteral("Beweeg met de muis over de knoppen."), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setFont(arial(15.75, false, true));
+    Label2->move(twPoint(240, 120));
+    Label2->adjustSize();
+
+    for (int i = 0; i < InfoModel::buttonCount(); ++i) {
+        auto *button = new InfoButton(InfoModel::buttonCaption(i + 1), this);
+        button->setObjectName(QStringLiteral("cmdInfo%1").arg(i + 1));
+        button->setGeometry(twRect(240, 720 + 960 * i, 2175, 735));
+        button->setFont(arial(15.75, true, false));
+        QPalette pal = button->palette();
+        pal.setColor(QPalette::Button, kButtonColours[i]);
+        pal.setColor(QPalette::ButtonText, Qt::black);
+        button->setPalette(pal);
+        connect(button, &InfoButton::touched, this,
+                [this, i](bool byKeyboard, bool backwards) { touch(i + 1, !(byKeyboard && backwards)); });
+        cmdInfo[i] = button;
+    }
+
+    lblInfo = new QLabel(this);
+    lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    lblInfo->setFont(arial(18, true, true));
+    lblInfo->move(twPoint(2760, 720));
+
+    img01 = new QLabel(this);
+    img01->setObjectName(QStringLiteral("img01"));
+    img01->setGeometry(twRect(3240, 720, 7815, 6855));
+    img01->setFrameStyle(QFrame::Box | QFrame::Plain);
+    img01->setLineWidth(1);
+
+    txtInfo = makeTextBox(this, "txtInfo", twRect(2760, 1200, 9135, 6135), true);
+    txtInfoB = makeTextBox(this, "txtInfoB", twRect(2760, 1200, 9135, 3495), false);
+
+    m_fraConverteren = new fraConverteren(this);
+    m_fraConverteren->move(twPoint(2760, 1200));
+
+    // Opening the screen, in this order: the picture, the hand pointer, the hidden content,
+    // and the Afspraken buttons away until "De regels" offers them.
+    loadPicture(img01, QStringLiteral("rome3.jpg"));
+    for (InfoButton *button : cmdInfo)
+        button->setCursor(handCursor());
+    txtInfo->hide();
+    txtInfoB->hide();
+    lblInfo->hide();
+    m_fraConverteren->hide();
+    for (int i : {3, 4}) {
+        cmdInfo[i]->hide();
+        cmdInfo[i]->setEnabled(false);
+    }
+
+    // The window itself holds the focus at first, so the start picture stays until a button
+    // is touched; the first Tab then reaches "Informatie 1".
+    setFocusPolicy(Qt::ClickFocus);
+    setFocus(Qt::OtherFocusReason);
+}
+
+void frmInfo::touch(int button, bool focusConverter)
+{
+    // Hiding the element that holds the focus moves the focus on, which must not count as a touch.
+    if (m_applying)
+        return;
+    if (!m_model.hover(button))
+        return;
+    m_applying = true;
+    toonModel(button, focusConverter);
+    m_applying = false;
+}
+
+void frmInfo::toonModel(int button, bool focusConverter)
+{
+    using Element = InfoModel::Element;
+    const Element element = m_model.element();
+    const bool afspraken = m_model.afsprakenVisible();
+
+    const std::pair<QWidget *, bool> visibility[] = {
+        {img01, element == Element::Picture},
+        {txtInfo, element == Element::LongText},
+        {txtInfoB, element == Element::ShortText},
+        {m_fraConverteren, element == Element::Converter},
+        {cmdInfo[3], afspraken},
+        {cmdInfo[4], afspraken},
+    };
+    // Keep the keyboard where the pupil is when the element under the focus goes away.
+    if (QWidget *focus = QApplication::focusWidget()) {
+        for (const auto &[widget, visible] : visibility) {
+            if (!visible && (widget == focus || widget->isAncestorOf(focus)))
+                cmdInfo[button - 1]->setFocus(Qt::OtherFocusReason);
+        }
+    }
+
+    lblInfo->setText(m_model.heading());
+    lblInfo->adjustSize();
+    lblInfo->setVisible(m_model.headingVisible());
+
+    QPlainTextEdit *box = element == Element::LongText ? txtInfo : element == Element::ShortText ? txtInfoB : nullptr;
+    if (box) {
+        // A fresh copy every time: whatever was typed into the box is gone.
+        box->setPlainText(m_model.text());
+        // The text follows its button for a keyboard pupil, who can then scroll it.
+        setTabOrder(cmdInfo[button - 1], box);
+    }
+
+    for (const auto &[widget, visible] : visibility)
+        widget->setVisible(visible);
+    for (int i : {3, 4})
+        cmdInfo[i]->setEnabled(afspraken);
+
+    if (element == Element::Converter)
+        m_fraConverteren->toonPaneel(focusConverter);
+}
+
+} // namespace vorsani

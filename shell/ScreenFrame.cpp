@@ -80,8 +80,29 @@ void addPlayAreaLines(QWidget *window, const QColor &bottom, const QColor &right
     line("Line5", QRect(tw(12000) - 1, 0, 2, tw(8400) + 1), right);
 }
 
+namespace {
+
+// Some window managers still offer a close button; the pupil leaves a screen only through its own controls.
+class IgnoreOutsideClose final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close && event->spontaneous()) {
+            event->ignore();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
 void setUpFullScreenWindow(QWidget *window, const QString &objectName, const QString &caption)
 {
+    window->installEventFilter(new IgnoreOutsideClose(window));
     window->setObjectName(objectName);
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,0 +1,121 @@
+#include "frmEinde.h"
+
+#include "Pictures.h"
+#include "PupilState.h"
+#include "ScreenFrame.h"
+#include "Twips.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+namespace vorsani {
+
+namespace {
+
+constexpr int kTimer1Interval = 3500;
+
+std::function<void()> &programEnd()
+{
+    static std::function<void()> end;
+    return end;
+}
+
+void endNow()
+{
+    // No screen, no music host, no static gets to run its teardown: the process simply stops.
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+// The thank-you text separates its phrases with runs of spaces, meant to put each phrase on a
+// line of its own. Text layout lets such runs hang at a line end, so the label shows every run
+// as a line break while its text stays as written.
+class PhraseLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        static const QRegularExpression run(QStringLiteral(" {2,}"));
+        QString shown = text();
+        shown.replace(run, QStringLiteral("\n"));
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.setFont(font());
+        painter.drawText(contentsRect(), int(alignment()) | Qt::TextWordWrap, shown);
+    }
+};
+
+template<typename Label = QLabel>
+QLabel *addFarewellLabel(QWidget *parent, const char *name, const QString &text, int points, const QColor &colour)
+{
+    auto *label = new Label(text, parent);
+    label->setObjectName(QLatin1String(name));
+    QFont font(QStringLiteral("Arial"), points);
+    font.setBold(true);
+    label->setFont(font);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+    return label;
+}
+
+} // namespace
+
+void frmEinde::setProgramEnd(std::function<void()> end)
+{
+    programEnd() = std::move(end);
+}
+
+frmEinde::frmEinde(QWidget *parent)
+    : QWidget(parent)
+{
+    setUpFullScreenWindow(this, QStringLiteral("frmEinde"), QStringLiteral("  VORSANI"));
+
+    auto *imgEinde = new QLabel(this);
+    imgEinde->setObjectName(QStringLiteral("imgEinde"));
+    imgEinde->setGeometry(twRect(0, 120, 5655, 8175));
+    loadPicture(imgEinde, QStringLiteral("vorsani4.gif"));
+
+    const QColor darkBlue(0x00, 0x00, 0xC0);
+    QLabel *label2 = addFarewellLabel(this, "Label2", QStringLiteral("Bedankt,"), 20, darkBlue);
+    label2->setGeometry(twRect(5640, 600, 1815, 495));
+
+    const QString naam = pupil().Naam.isEmpty() ? QStringLiteral("vriendje") : pupil().Naam;
+    QLabel *lblNaam = addFarewellLabel(this, "lblNaam", naam, 20, QColor(0xC0, 0x00, 0x00));
+    lblNaam->setTextFormat(Qt::PlainText);
+    lblNaam->move(twPoint(7560, 600));
+    lblNaam->adjustSize(); // grows with the name, however long
+
+    QLabel *label1 = addFarewellLabel<PhraseLabel>(
+        this, "Label1",
+        QStringLiteral("Vond je het de moeite waard ?                  Fijn zo !                "
+                       "Bedankt voor je moeite en ...          tot een volgende keer !"),
+        12, darkBlue);
+    label1->setGeometry(twRect(5640, 1200, 4815, 1455));
+    label1->setWordWrap(true);
+    label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(kTimer1Interval);
+    connect(m_timer1, &QTimer::timeout, this, &frmEinde::Timer1_Timer);
+    m_timer1->start();
+}
+
+void frmEinde::Timer1_Timer()
+{
+    if (m_timer1->interval() != kTimer1Interval)
+        return;
+    if (programEnd())
+        programEnd()();
+    else
+        endNow();
+}
+
+} // namespace vorsani

@@ -1,0 +1,139 @@
+#include "frmIntro.h"
+
+#include "Dialogs.h"
+#include "MusicControl.h"
+#include "Navigator.h"
+#include "Pictures.h"
+#include "PupilState.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+namespace vorsani {
+
+namespace {
+
+constexpr int kTimer1Interval = 3000;
+
+QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const QRect &where, int points,
+                 bool bold, const QColor &colour, Qt::Alignment align)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(where);
+    QFont font(QStringLiteral("Arial"), points);
+    font.setBold(bold);
+    label->setFont(font);
+    label->setAlignment(align);
+    label->setWordWrap(true);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+    return label;
+}
+
+QWidget *visibleMenu()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("frmMenu") && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+QString NaamUitAntwoord(const std::optional<QString> &answer)
+{
+    const QString typed = answer.value_or(QString());
+    return typed.isEmpty() ? QStringLiteral("vriendje") : typed;
+}
+
+QString frmIntro::promptTitle()
+{
+    return QStringLiteral("JE NAAM IS ...");
+}
+
+QString frmIntro::promptText()
+{
+    return QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
+                          "Gebruik in dit scherm even de knop 'HELP'\r\n"
+                          "voor iets meer uitleg bij dit programma.");
+}
+
+frmIntro::frmIntro(QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmIntro"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Vorsani"));
+    setFixedSize(twSize(7125, 5385));
+    setAutoFillBackground(true);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    setPalette(grey);
+
+    auto *frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("FrameIntro"));
+    frame->setGeometry(rect());
+    frame->setFrameShape(QFrame::Box);
+    frame->setFrameShadow(QFrame::Sunken);
+
+    auto *logo = new QLabel(frame);
+    logo->setObjectName(QStringLiteral("imgLogo"));
+    logo->setGeometry(twRect(120, 120, 3255, 2175));
+    logo->setScaledContents(true);
+    logo->setPixmap(storedPicture(QStringLiteral("logo.png")));
+
+    const QColor black(Qt::black);
+    addLabel(frame, "Label1", QStringLiteral("Vorsani"), twRect(3480, 480, 3495, 975), 36, true,
+             QColor(0xFF, 0x00, 0x00), Qt::AlignCenter);
+    addLabel(frame, "lblVersion", QStringLiteral("Versie 1.0"), twRect(3480, 1560, 3495, 375), 10, false, black,
+             Qt::AlignCenter);
+    addLabel(frame, "lblIntro3",
+             QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO TALMIQ\" VOOR MEER UITLEG."),
+             twRect(240, 2640, 6645, 1095), 11, true, QColor(0x00, 0x00, 0x80), Qt::AlignCenter);
+    addLabel(frame, "lblDank", QStringLiteral("Met dank aan : All Internet Community - ..."),
+             twRect(240, 4440, 6645, 375), 9, false, black, Qt::AlignLeft | Qt::AlignVCenter);
+
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(kTimer1Interval);
+    // The step waits in the name prompt; the timer must not fire into it again meanwhile.
+    m_timer1->setSingleShot(true);
+    connect(m_timer1, &QTimer::timeout, this, &frmIntro::Timer1_Timer);
+}
+
+void frmIntro::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (QScreen *s = screen())
+        move(s->availableGeometry().center() - rect().center());
+    if (!m_started && !m_timer1->isActive())
+        m_timer1->start();
+}
+
+void frmIntro::Timer1_Timer()
+{
+    if (m_timer1->interval() != kTimer1Interval || m_started)
+        return;
+    m_started = true;
+    m_timer1->stop();
+
+    MusicControl &music = navigator().music(); // creating the host starts the start tune
+    music.StartMuziek();
+    music.MuziekAanUit();
+    music.MuziekAanUit();
+
+    navigator().openMenu();
+
+    const std::optional<QString> answer = dialogs().prompt(visibleMenu(), promptTitle(), promptText());
+    pupil().Naam = NaamUitAntwoord(answer);
+
+    close();
+}
+
+} // namespace vorsani

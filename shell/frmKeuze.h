@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QWidget>
+
+class QRadioButton;
+
+namespace vorsani {
+
+// Chooses the direction of the exercise picked in the menu, then opens that exercise.
+class frmKeuze : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmKeuze(QWidget *parent = nullptr);
+
+    void opt_Click(int richting);
+    void cmdSluiten_Click();
+};
+
+} // namespace vorsani

@@ -1,1 +1,37 @@
 #pragma once
+
+#include "MusicControl.h"
+#include "Navigator.h"
+
+#include <functional>
+#include <memory>
+
+namespace vorsani {
+
+// The program's roads: which window each step opens, the one music host and the help windows.
+class AppNavigator final : public Navigator {
+public:
+    using MusicFactory = std::function<std::unique_ptr<MusicControl>()>;
+
+    // The host is made on first use; tests hand in a factory for a silent one.
+    explicit AppNavigator(MusicFactory makeMusic = {});
+    ~AppNavigator() override;
+
+    void openMenu() override;
+    void openDirectionDialog() override;
+    void openExercise(int n) override;
+    void openInfo() override;
+    void openAgreement() override;
+    void openFarewell() override;
+    void openHelp(HelpKind kind) override;
+    void closeHelp(HelpKind kind) override;
+    MusicControl &music() override;
+
+    bool hasMusic() const { return m_music != nullptr; }
+
+private:
+    MusicFactory m_makeMusic;
+    std::unique_ptr<MusicControl> m_music;
+};
+
+} // namespace vorsani

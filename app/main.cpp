@@ -1,12 +1,22 @@
+#include "AppNavigator.h"
+#include "Pictures.h"
+#include "frmIntro.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QFont>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QLabel window(QStringLiteral("Vorsani"));
-    window.setObjectName(QStringLiteral("frmIntro"));
-    window.resize(475, 359);
-    window.show();
-    return app.exec();
+    QApplication::setFont(QFont(QStringLiteral("Arial"), 9));
+    QApplication::setWindowIcon(QIcon(vorsani::storedPicture(QStringLiteral("icon.png"))));
+
+    vorsani::AppNavigator roads;
+    vorsani::setNavigator(&roads);
+
+    auto *intro = new vorsani::frmIntro;
+    intro->show();
+    const int result = app.exec();
+    vorsani::setNavigator(nullptr);
+    return result;
 }

@@ -771,3 +771,13 @@ def legionary_medallion(cx, cy, r, field, ring=GOLD, sw=2.0):
     b += circle(cx, cy, r, None, ring, max(2.5, r * 0.08))
     b += circle(cx, cy, r + r * 0.04, None, OUT, sw)
     return b
+
+
+def birds(spots, s=1.0, color=OUT):
+    """A few far-away birds, each a soft 'm' stroke."""
+    b = ''
+    for x, y in spots:
+        b += path('M%s %s Q%s %s %s %s Q%s %s %s %s' % (
+            f(x - 8 * s), f(y), f(x - 4 * s), f(y - 5 * s), f(x), f(y), f(x + 4 * s), f(y - 5 * s), f(x + 8 * s), f(y)),
+            None, color, 1.6 * s)
+    return b

@@ -53,6 +53,7 @@ def direction_background():
     d, b = _sky(w, h, top='#9fd6f0', bottom='#e8f6fb')
     d += _archsky()
     b += A.cloud(80, 60, 0.7, opacity=0.7) + A.cloud(720, 50, 0.65, opacity=0.7)
+    b += A.cloud(600, 210, 0.5, opacity=0.6) + A.birds([(470, 200), (492, 190), (510, 206)], 1.0)
     b += A.hills(w, 300, 16, A.HILL_FAR, seed=0.4, waves=2)
     # the city far away
     b += A.colosseum(250, 318, 80, 50, ry=18, sw=1.2)
@@ -109,6 +110,7 @@ def exercise1_right():
     d, b = _sky(w, h)
     b += A.sun(400, 70, 32)
     b += A.cloud(110, 90, 0.8) + A.cloud(300, 150, 0.55, opacity=0.85)
+    b += A.birds([(200, 210), (222, 198), (240, 214)], 1.0)
     b += A.hills(w, 300, 14, A.HILL_FAR, seed=2.0, waves=2)
     b += A.cypress(30, 340, 120) + A.cypress(60, 344, 90) + A.cypress(455, 340, 120)
     b += A.hills(w, 350, 6, A.HILL, seed=0.3, stroke=A.OUT, sw=1.5)
@@ -303,12 +305,15 @@ def mem_mosaic():
             b += A.rect(x + 0.7, y + 0.7, tile - 1.4, tile - 1.4, col, stroke=None)
     b += A.circle(cx, cy, 120, A.CREAM, A.OUT, 3)
     b += A.circle(cx, cy, 108, None, A.GOLD_D, 4, extra='stroke-dasharray="10 6"')
-    # a dolphin leaping across the middle
-    dol = ('M-80 10 C-60 -40 10 -60 60 -30 L80 -50 L76 -20 C84 -14 90 -8 92 0 C70 -4 60 0 52 4 '
-           'C40 30 0 40 -30 30 L-46 50 L-48 24 C-62 20 -74 16 -80 10 Z')
-    b += A.place(A.path(dol, A.SEA, A.OUT, 3) + A.circle(56, -14, 4, A.OUT, stroke=None)
-                 + A.path('M-60 8 C-30 20 10 20 40 6', None, '#9fd1ef', 4), cx - 6, cy + 4, 1.05)
-    b += A.waves(cx - 90, cy + 70, 180, amp=6, period=36, color=A.SEA_D, sw=4)
+    # a dolphin leaping across the middle, nose to the right
+    dol = ('M-80 -6 C-40 -40 30 -50 70 -20 C80 -14 86 -8 100 -6 L100 -1 C86 2 76 6 66 10 '
+           'C30 26 -40 20 -80 4 Z')
+    fins = 'M-6 -40 L10 -68 L22 -42 Z M18 14 L6 40 L38 16 Z M-78 -4 L-104 -28 L-94 0 L-104 26 L-78 2 Z'
+    b += A.place(A.path(fins, A.SEA_D, A.OUT, 3) + A.path(dol, A.SEA, A.OUT, 3)
+                 + A.path('M-52 8 C-10 18 30 18 60 6', None, '#9fd1ef', 4)
+                 + A.circle(64, -16, 4.5, A.OUT, stroke=None) + A.circle(65.5, -17.5, 1.4, WHITE, stroke=None)
+                 + A.path('M84 1 L98 -2', None, A.OUT, 2), cx - 8, cy + 6, 1.05)
+    b += A.waves(cx - 72, cy + 70, 140, amp=6, period=36, color=A.SEA_D, sw=4)
     b += A.strokes_text('SPQR', cx, cy - 92, 18, A.RED_D, sw=3.4, anchor='middle')
     return w, h, d, b
 

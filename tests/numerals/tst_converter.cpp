@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -228,6 +230,34 @@ private slots:
         QTest::mouseClick(find<QPushButton>("cmdWissen"), Qt::LeftButton);
         QCOMPARE(input()->text(), QString());
         QVERIFY(input()->hasFocus());
+    }
+
+    void otherRoutesAreFiltered()
+    {
+        // The context menu's Paste; cleaned before the limit cuts it.
+        QGuiApplication::clipboard()->setText(QStringLiteral("x1 2 3 4"));
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), input()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(input(), &menuEvent);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction *paste = nullptr;
+        for (QAction *a : menu->actions())
+            if (a->text().startsWith(QLineEdit::tr("&Paste")))
+                paste = a;
+        QVERIFY(paste);
+        paste->trigger();
+        menu->close();
+        QCOMPARE(input()->text(), QStringLiteral("1234"));
+
+        // Text dropped from elsewhere.
+        input()->clear();
+        QMimeData dropped;
+        dropped.setText(QStringLiteral("a9,8 7 6"));
+        QDropEvent drop(QPointF(input()->width() - 5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        // Without a real drag in progress the application does not deliver it; hand it to the box.
+        static_cast<QObject *>(input())->event(&drop);
+        QCOMPARE(input()->text(), QStringLiteral("9876"));
+        QCOMPARE(panel->model().input(), QStringLiteral("9876"));
     }
 
     void pasteOverSelectionKeepsLimit()

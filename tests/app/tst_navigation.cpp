@@ -1,0 +1,190 @@
+#include "../shell/FakeDialogs.h"
+#include "../shell/FakeNavigator.h"
+
+#include "AppNavigator.h"
+#include "ClickLabel.h"
+#include "HelpWindow.h"
+#include "PupilState.h"
+#include "frmEinde.h"
+#include "frmIntro.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace vorsani;
+
+// Walks the program's roads with the real screens and checks which windows exist afterwards.
+class TestNavigation : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_hostsMade = 0;
+        m_music = nullptr;
+        m_roads = std::make_unique<AppNavigator>([this] {
+            ++m_hostsMade;
+            auto host = std::make_unique<FakeMusic>();
+            m_music = host.get();
+            return host;
+        });
+        setNavigator(m_roads.get());
+        m_dialogs = FakeDialogs();
+        setDialogs(&m_dialogs);
+        frmEinde::setProgramEnd([this] { ++m_ended; });
+        m_ended = 0;
+        pupil() = PupilState();
+    }
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            delete w;
+        setDialogs(nullptr);
+        setNavigator(nullptr);
+        m_roads.reset();
+        frmEinde::setProgramEnd({});
+    }
+
+    void startUp()
+    {
+        m_dialogs.answer = QStringLiteral("Noor");
+        auto *intro = new frmIntro;
+        intro->show();
+        intro->Timer1_Timer();
+        QTRY_COMPARE(shown(), QStringList{"frmMenu"});
+        QCOMPARE(m_hostsMade, 1);
+        QCOMPARE(m_music->calls, (QStringList{"StartMuziek", "MuziekAanUit", "MuziekAanUit"}));
+        QCOMPARE(pupil().Naam, QStringLiteral("Noor"));
+        QVERIFY(top("frmMenu")->isMaximized() || top("frmMenu")->windowState() & Qt::WindowMaximized);
+    }
+
+    void exerciseRoad_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<int>("richting");
+        QTest::newRow("1 mixed") << 1 << "opt3" << 3;
+        QTest::newRow("2 Roman to decimal") << 2 << "opt2" << 2;
+        QTest::newRow("3 as offered") << 3 << "opt1" << 1;
+        QTest::newRow("4 Roman to decimal") << 4 << "opt2" << 2;
+    }
+    void exerciseRoad()
+    {
+        QFETCH(int, n);
+        QFETCH(QString, option);
+        QFETCH(int, richting);
+        m_roads->openMenu();
+        click(top("frmMenu"), QStringLiteral("cmdOefening%1").arg(n));
+        QTRY_COMPARE(shown(), QStringList{"frmKeuze"});
+        QCOMPARE(pupil().Oefening, n);
+
+        click(top("frmKeuze"), option);
+        click(top("frmKeuze"), "cmdSluiten");
+        const QString exercise = QStringLiteral("frmVorsani%1").arg(n);
+        QTRY_COMPARE(shown(), QStringList{exercise});
+        QCOMPARE(pupil().Richting, std::int16_t(richting));
+
+        click(top(exercise), "imgSluiten");
+        QTRY_COMPARE(shown(), QStringList{"frmMenu"});
+        QCOMPARE(pupil().Richting, std::int16_t(richting));
+    }
+
+    void rulesRoad()
+    {
+        pupil().Oefening = 2;
+        m_roads->openMenu();
+        click(top("frmMenu"), "cmdInfo");
+        QTRY_COMPARE(shown(), QStringList{"frmInfo"});
+        QCOMPARE(pupil().Oefening, 2);
+        click(top("frmInfo"), "imgSluiten");
+        QTRY_COMPARE(shown(), QStringList{"frmMenu"});
+    }
+
+    void agreementRoad()
+    {
+        m_roads->openMenu();
+        click(top("frmMenu"), "imgInfo");
+        QTRY_COMPARE(shown(), QStringList{"frmGebruik"});
+        click(top("frmGebruik"), "cmdSluit");
+        QTRY_COMPARE(shown(), QStringList{"frmMenu"});
+    }
+
+    void farewellRoad()
+    {
+        pupil().Naam = QStringLiteral("Sam");
+        m_roads->openMenu();
+        click(top("frmMenu"), "imgSluiten");
+        QTRY_COMPARE(shown(), QStringList{"frmEinde"});
+        QTRY_COMPARE_WITH_TIMEOUT(m_ended, 1, 6000);
+    }
+
+    void helpWindowsCloseWithTheirScreen()
+    {
+        m_roads->openMenu();
+        click(top("frmMenu"), "imgHelp");
+        click(top("frmMenu"), "imgHelp");
+        QCOMPARE(openHelpWindowCount(HelpMenu), 2);
+        click(top("frmMenu"), "cmdOefening3");
+        QTRY_COMPARE(openHelpWindowCount(HelpMenu), 0);
+        QTRY_COMPARE(shown(), QStringList{"frmKeuze"});
+
+        click(top("frmKeuze"), "cmdSluiten");
+        QTRY_VERIFY(top("frmVorsani3"));
+        click(top("frmVorsani3"), "imgHelp");
+        click(top("frmVorsani3"), "imgHelp");
+        QCOMPARE(openHelpWindowCount(HelpOefening3), 2);
+        click(top("frmVorsani3"), "imgSluiten");
+        QTRY_COMPARE(openHelpWindowCount(HelpOefening3), 0);
+        QTRY_COMPARE(shown(), QStringList{"frmMenu"});
+    }
+
+    void oneMusicHostForTheWholeRun()
+    {
+        m_roads->openMenu();
+        click(top("frmMenu"), "imgMuziek");
+        click(top("frmMenu"), "cmdOefening1");
+        QTRY_VERIFY(top("frmKeuze"));
+        click(top("frmKeuze"), "cmdSluiten");
+        QTRY_VERIFY(top("frmVorsani1"));
+        click(top("frmVorsani1"), "imgMuziek");
+        QCOMPARE(m_hostsMade, 1);
+        QCOMPARE(m_music->calls, (QStringList{"MuziekAanUit", "MuziekAanUit"}));
+    }
+
+private:
+    // Visible main windows, help windows left out.
+    static QStringList shown()
+    {
+        QStringList names;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName().startsWith(QLatin1String("frm"))
+                && !w->objectName().startsWith(QLatin1String("frmHelp")))
+                names << w->objectName();
+        names.sort();
+        return names;
+    }
+    static QWidget *top(const QString &name)
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == name)
+                return w;
+        return nullptr;
+    }
+    static void click(QWidget *window, const QString &control)
+    {
+        QVERIFY2(window, qPrintable(control));
+        auto *target = window->findChild<QWidget *>(control);
+        QVERIFY2(target, qPrintable(control));
+        QTest::mouseClick(target, Qt::LeftButton);
+    }
+
+    std::unique_ptr<AppNavigator> m_roads;
+    FakeMusic *m_music = nullptr;
+    int m_hostsMade = 0;
+    int m_ended = 0;
+    FakeDialogs m_dialogs;
+};
+
+QTEST_MAIN(TestNavigation)
+#include "tst_navigation.moc"

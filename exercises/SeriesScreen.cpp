@@ -39,6 +39,7 @@ const QColor kYellow(0xFF, 0xFF, 0xC0);
 // The number to convert sits left of the big picture; the longest numeral must still fit there.
 constexpr int kVraagPoints = 22;
 constexpr int kVraagRoom = 4680 - 240 - 120; // twips from lblVraag to just before img01
+constexpr int kOplossingPoints = 18;
 
 } // namespace
 
@@ -80,7 +81,9 @@ SeriesScreen::SeriesScreen(ScreenKind kind, SeriesModel &model, const SeriesLayo
 
     imgControle = label("imgControle", QString(), twRect(3000, 3600, 735, 735), 10, false);
     imgControle->setScaledContents(true);
-    label("lbl1", QStringLiteral("JE SCORE IS"), twRect(2160, 4560, 2400, 360), 11, true);
+    // Centred over the score so the text keeps clear of the picture it starts beside.
+    label("lbl1", QStringLiteral("JE SCORE IS"), twRect(2160, 4560, 2400, 360), 11, true)
+        ->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     lblScore = label("lblScore", QStringLiteral("0"), twRect(2640, 4920, 420, 420), 14, true);
     lblScore->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label("lbl2", QStringLiteral("op"), twRect(3120, 4920, 600, 420), 14, true);
@@ -89,7 +92,7 @@ SeriesScreen::SeriesScreen(ScreenKind kind, SeriesModel &model, const SeriesLayo
         colour(score, QPalette::WindowText, kNavy);
     lblOplossing2 = label("lblOplossing2", QStringLiteral("Het juiste antwoord is :"), twRect(360, 6360, 4200, 420),
                           12, true);
-    lblOplossing = label("lblOplossing", QString(), twRect(960, 6840, 3000, 540), 18, true);
+    lblOplossing = label("lblOplossing", QString(), twRect(960, 6840, 3600, 540), kOplossingPoints, true);
     lblOplossing->setAlignment(Qt::AlignCenter);
     colour(lblOplossing, QPalette::WindowText, kDarkRed);
 
@@ -172,15 +175,20 @@ void SeriesScreen::buildSettings()
     fraInstellen2->hide();
 }
 
+void SeriesScreen::showFitted(QLabel *area, const QString &text, int points, int room)
+{
+    // A long numeral gets a smaller font rather than being cut off or running under the picture.
+    QFont f = arial(points, true);
+    while (f.pointSize() > 10 && QFontMetrics(f).horizontalAdvance(text) > room)
+        f.setPointSize(f.pointSize() - 1);
+    area->setFont(f);
+    area->setText(text);
+}
+
 void SeriesScreen::showFittedVraag()
 {
-    // Sizes to its text; a long numeral in a large font gets a smaller one rather than run under the picture.
-    QFont f = arial(kVraagPoints, true);
-    lblVraag->setText(m_model.lblVraag());
-    while (f.pointSize() > 12 && QFontMetrics(f).horizontalAdvance(m_model.lblVraag()) > tw(kVraagRoom))
-        f.setPointSize(f.pointSize() - 1);
-    lblVraag->setFont(f);
-    lblVraag->adjustSize();
+    showFitted(lblVraag, m_model.lblVraag(), kVraagPoints, tw(kVraagRoom));
+    lblVraag->adjustSize(); // sizes to its text
 }
 
 void SeriesScreen::refresh()
@@ -189,7 +197,7 @@ void SeriesScreen::refresh()
     showFittedVraag();
     lblScore->setText(QString::number(m_model.Score()));
     lblMaxScore->setText(QString::number(m_model.AantalGemaakt()));
-    lblOplossing->setText(m_model.lblOplossing());
+    showFitted(lblOplossing, m_model.lblOplossing(), kOplossingPoints, lblOplossing->width() - 4);
     lblOplossing->setVisible(m_model.solutionShown());
     lblOplossing2->setVisible(m_model.solutionShown());
     imgControle->setPixmap(storedPicture(m_model.lastJudgedRight() ? QStringLiteral("goed.png")

@@ -43,6 +43,8 @@ protected:
 
     QLabel *label(const char *name, const QString &text, const QRect &where, int points, bool bold);
     QPushButton *button(const char *name, const QString &text, const QRect &where);
+    // Shows text in bold Arial of `points`, smaller where needed to fit `room` pixels.
+    static void showFitted(QLabel *area, const QString &text, int points, int room);
 
     QLineEdit *txtAntwoord = nullptr;
     QPushButton *cmdJuist = nullptr;

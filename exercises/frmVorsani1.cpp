@@ -43,7 +43,7 @@ frmVorsani1::frmVorsani1(Vorsani1Model &model, QWidget *parent)
 void frmVorsani1::refresh()
 {
     SeriesScreen::refresh();
-    lblAntwoord->setText(m_model.lblAntwoord());
+    showFitted(lblAntwoord, m_model.lblAntwoord(), 18, lblAntwoord->width() - 8);
     cmdWissen->setVisible(m_model.juistShown());
     cmdWissen->setEnabled(m_model.juistShown());
 }

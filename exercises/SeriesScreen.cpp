@@ -34,7 +34,6 @@ void colour(QWidget *w, QPalette::ColorRole role, const QColor &c)
 
 const QColor kNavy(0x00, 0x00, 0x80);
 const QColor kDarkRed(0xC0, 0x00, 0x00);
-const QColor kYellow(0xFF, 0xFF, 0xC0);
 
 // The number to convert sits left of the big picture; the longest numeral must still fit there.
 constexpr int kVraagPoints = 22;
@@ -144,7 +143,6 @@ QPushButton *SeriesScreen::button(const char *name, const QString &text, const Q
     b->setObjectName(QLatin1String(name));
     b->setGeometry(where);
     b->setFont(arial(13, true));
-    b->setCursor(handCursor());
     return b;
 }
 
@@ -170,7 +168,6 @@ void SeriesScreen::buildSettings()
     sluiten->setObjectName(QStringLiteral("cmdInstellen"));
     sluiten->setGeometry(twRect(960, 780, 1215, 435));
     sluiten->setFont(arial(10, true));
-    sluiten->setCursor(handCursor());
     connect(sluiten, &QPushButton::clicked, &m_model, &SeriesModel::cmdInstellen_Click);
     fraInstellen2->hide();
 }

@@ -28,7 +28,7 @@ frmVorsani1::frmVorsani1(Vorsani1Model &model, QWidget *parent)
     lblAntwoord->setAlignment(Qt::AlignCenter);
     lblAntwoord->setAutoFillBackground(true);
     QPalette p = lblAntwoord->palette();
-    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xC0)); // a read-back, not a second box to type in
     p.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
     lblAntwoord->setPalette(p);
 

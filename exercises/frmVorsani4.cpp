@@ -1,6 +1,5 @@
 #include "frmVorsani4.h"
 
-#include "Pictures.h"
 #include "Twips.h"
 #include "Vorsani4Model.h"
 
@@ -30,7 +29,6 @@ frmVorsani4::frmVorsani4(Vorsani4Model &model, QWidget *parent)
     QFont f(QStringLiteral("Arial"), 12);
     f.setBold(true);
     cboOpgave->setFont(f);
-    cboOpgave->setCursor(handCursor());
     connect(cboOpgave, &QComboBox::activated, &m_model, &Vorsani4Model::cboOpgave_Click);
     connect(&m_model, &Vorsani4Model::entriesChanged, this, &frmVorsani4::fillList);
     fillList();

@@ -31,7 +31,7 @@ void helpTickDrawAndCopy(benchmark::State &state)
     for (auto _ : state) {
         canvas.compose(scroll);
         scroll.advance();
-        blockCopy(visible, canvas.work());
+        blockCopy(visible, canvas.picBuffer());
         benchmark::DoNotOptimize(visible.constBits());
     }
 }
@@ -48,7 +48,7 @@ void helpTickLongFile(benchmark::State &state)
     for (auto _ : state) {
         canvas.compose(scroll);
         scroll.advance();
-        blockCopy(visible, canvas.work());
+        blockCopy(visible, canvas.picBuffer());
         benchmark::DoNotOptimize(visible.constBits());
     }
 }

@@ -69,9 +69,9 @@ void blockCopy(QImage &to, const QImage &from)
 }
 
 HelpCanvas::HelpCanvas(QSize inner)
-    : m_back(helpSurface(inner, Qt::black)), m_work(helpSurface(inner, Qt::black)), m_font(lineFont())
+    : m_picBackBuffer(helpSurface(inner, Qt::black)), m_picBuffer(helpSurface(inner, Qt::black)), m_font(lineFont())
 {
-    m_fontHeight = qCeil(QFontMetricsF(m_font, &m_work).height());
+    m_fontHeight = qCeil(QFontMetricsF(m_font, &m_picBuffer).height());
     TekenAchtergrond();
 }
 
@@ -91,11 +91,11 @@ void HelpCanvas::TekenAchtergrond()
 {
     // Worked out in twips as designed: bands 5 twips apart, each 6 twips high, so the
     // steps are a third of a pixel and the gradient looks smooth.
-    const double w = std::round(m_back.width() * 15.0);
-    const double h = std::round(m_back.height() * 15.0);
+    const double w = std::round(m_picBackBuffer.width() * 15.0);
+    const double h = std::round(m_picBackBuffer.height() * 15.0);
     const double step = -1275.0 / h;
     double c = 255;
-    QPainter painter(&m_back);
+    QPainter painter(&m_picBackBuffer);
     painter.scale(1.0 / 15.0, 1.0 / 15.0);
     for (int y = 0; y <= h; y += 5) {
         const int blue = std::clamp(static_cast<int>(std::lround(c)), 0, 255);
@@ -117,8 +117,8 @@ const HelpCanvas::CachedLine &HelpCanvas::cached(const HelpScroll &scroll, int i
         line.text.setPerformanceHint(QStaticText::AggressiveCaching);
         line.text.setText(text);
         line.text.prepare(QTransform(), m_font);
-        const double width = QFontMetricsF(m_font, &m_work).horizontalAdvance(text);
-        line.x = qRound(m_work.width() / 2.0 - width / 2.0);
+        const double width = QFontMetricsF(m_font, &m_picBuffer).horizontalAdvance(text);
+        line.x = qRound(m_picBuffer.width() / 2.0 - width / 2.0);
         line.ready = true;
     }
     return line;
@@ -126,10 +126,10 @@ const HelpCanvas::CachedLine &HelpCanvas::cached(const HelpScroll &scroll, int i
 
 void HelpCanvas::compose(const HelpScroll &scroll)
 {
-    blockCopy(m_work, m_back);
-    QPainter painter(&m_work);
+    blockCopy(m_picBuffer, m_picBackBuffer);
+    QPainter painter(&m_picBuffer);
     painter.setFont(m_font);
-    const int height = m_work.height();
+    const int height = m_picBuffer.height();
     for (int i = 1; i <= scroll.AantalRegels(); ++i) {
         const int y = scroll.lineTop(i);
         // Lines wholly above or below the box leave no pixel; they cost nothing.

@@ -68,8 +68,8 @@ public:
     // The background copied in, then every line that reaches into the box.
     void compose(const HelpScroll &scroll);
 
-    const QImage &background() const { return m_back; }
-    const QImage &work() const { return m_work; }
+    const QImage &picBackBuffer() const { return m_picBackBuffer; }
+    const QImage &picBuffer() const { return m_picBuffer; }
 
 private:
     struct CachedLine {
@@ -79,8 +79,8 @@ private:
     };
     const CachedLine &cached(const HelpScroll &scroll, int i);
 
-    QImage m_back;
-    QImage m_work;
+    QImage m_picBackBuffer;
+    QImage m_picBuffer;
     QFont m_font;
     int m_fontHeight = 0;
     int m_cacheGeneration = -1;

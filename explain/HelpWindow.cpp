@@ -118,7 +118,6 @@ HelpWindow::HelpWindow(HelpKind kind, QWidget *parent)
     cmdEinde->setStyleSheet(QStringLiteral(
         "QPushButton { background-color: #00FFFF; color: black; border: 2px outset #80FFFF; }"
         "QPushButton:pressed { border-style: inset; }"));
-    cmdEinde->setCursor(Qt::PointingHandCursor);
     connect(cmdEinde, &QPushButton::clicked, this, &HelpWindow::cmdEinde_Click);
 
     tmrVeld->setObjectName(QStringLiteral("tmrVeld"));
@@ -150,7 +149,7 @@ void HelpWindow::tmrVeld_Timer()
         Openen();
         cmdEinde->show();
     }
-    picEinde->present(m_canvas.work());
+    picEinde->present(m_canvas.picBuffer());
 }
 
 void HelpWindow::cmdEinde_Click()

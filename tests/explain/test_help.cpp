@@ -218,12 +218,12 @@ private slots:
         HelpScroll scroll(helpDataPath(QStringLiteral("Help.txt")), 277, 18);
         HelpCanvas canvas(QSize(557, 277));
         canvas.compose(scroll);
-        QCOMPARE(canvas.work(), canvas.background()); // first tick: every line still below the box
+        QCOMPARE(canvas.picBuffer(), canvas.picBackBuffer()); // first tick: every line still below the box
         while (scroll.lineTop(1) > 100)
             scroll.advance();
         canvas.compose(scroll);
-        const QImage work = canvas.work();
-        const QImage back = canvas.background();
+        const QImage work = canvas.picBuffer();
+        const QImage back = canvas.picBackBuffer();
         QVERIFY(nonBackgroundPixels(work.copy(0, 100, 557, 18), back.copy(0, 100, 557, 18)) > 50); // "Romeinen"
         QCOMPARE(work.copy(0, 118, 557, 18), back.copy(0, 118, 557, 18));                          // empty line
         QVERIFY(nonBackgroundPixels(work.copy(0, 136, 557, 18), back.copy(0, 136, 557, 18)) > 20);  // "XIV"
@@ -233,7 +233,7 @@ private slots:
     void gradientFromBlueToBlack()
     {
         HelpCanvas canvas(QSize(557, 277));
-        const QImage &back = canvas.background();
+        const QImage &back = canvas.picBackBuffer();
         QCOMPARE(qRed(back.pixel(0, 0)) + qGreen(back.pixel(0, 0)), 0);
         QVERIFY(qBlue(back.pixel(0, 0)) >= 250);
         QCOMPARE(back.pixel(556, 0), back.pixel(0, 0));

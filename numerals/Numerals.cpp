@@ -188,7 +188,7 @@ bool forbiddenPair(char16_t a, char16_t b)
 // True when text is exactly what ZetOmNaarLetters makes of its own value.
 bool isStandardForm(QStringView text) noexcept
 {
-    int value = subtractiveSum(text);
+    const int value = subtractiveSum(text);
     if (value < 1 || value > 3999)
         return false;
     const int digits[4] = {value / 1000, value / 100 % 10, value / 10 % 10, value % 10};

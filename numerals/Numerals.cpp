@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace vorsani {
 
@@ -148,6 +149,19 @@ QString markName(Mark m)
     return QString::fromUtf16(kMarkText[m]);
 }
 
+// "'A' mag niet volgen na 'B'." for each sequence rule, made once.
+const std::array<QString, std::size(kSequence)> &sequenceMessages()
+{
+    static const auto messages = [] {
+        std::array<QString, std::size(kSequence)> out;
+        for (std::size_t k = 0; k < out.size(); ++k)
+            out[k] = QStringLiteral("'%1' mag niet volgen na '%2'.")
+                         .arg(markName(kSequence[k].a), markName(kSequence[k].b));
+        return out;
+    }();
+    return messages;
+}
+
 int singleMark(char16_t c)
 {
     switch (c) {
@@ -290,11 +304,11 @@ bool ControleerLetters(const QString &letters, QString &melding)
         melding = kRegel3;
         return false;
     }
-    for (const SequenceRule &rule : kSequence) {
+    for (std::size_t k = 0; k < std::size(kSequence); ++k) {
+        const SequenceRule &rule = kSequence[k];
         const qsizetype b = firstExact[rule.b];
         if (b >= 0 && lastAnyCase[rule.a] >= b + markLength(rule.b)) {
-            melding = QStringLiteral("'%1' mag niet volgen na '%2'.")
-                          .arg(markName(rule.a), markName(rule.b));
+            melding = sequenceMessages()[k];
             return false;
         }
     }

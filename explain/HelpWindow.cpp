@@ -4,11 +4,13 @@
 #include "HelpFrameHints.h"
 #include "Twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QList>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -49,6 +51,18 @@ void openHelpWindow(HelpKind kind)
 {
     auto *window = new HelpWindow(kind);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // Kept in front of the screen whose help icon was clicked: it has no task-bar entry,
+    // so a help window that slid behind a full-screen window could not be found again.
+    QWindow *owner = nullptr;
+    if (QWidget *active = QApplication::activeWindow()) {
+        owner = active->windowHandle();
+        if (owner && qobject_cast<HelpWindow *>(active))
+            owner = owner->transientParent(); // the screen behind that help window
+    }
+    if (owner) {
+        window->winId();
+        window->windowHandle()->setTransientParent(owner);
+    }
     window->show();
     window->raise();
 }

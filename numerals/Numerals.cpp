@@ -97,7 +97,7 @@ bool isValueLetter(char16_t c) noexcept
 char16_t anyCase(char16_t c) noexcept
 {
     if (c >= 128)
-        c = QChar::toCaseFolded(c);
+        c = QChar(c).toCaseFolded().unicode();
     if (c >= u'a' && c <= u'z')
         return char16_t(c - 32);
     return (c >= u'A' && c <= u'Z') ? c : 0;

@@ -112,6 +112,23 @@ private slots:
         QVERIFY(m.txtInfo6.contains(QStringLiteral("\r\n\r\n( I )  Ik\r\n( V ) Verving\r\n")));
     }
 
+    void openingState()
+    {
+        const QStringList captions{"Informatie 1", "Informatie  2", "De regels", "Afspraken 1",
+                                   "Afspraken 2", "Hulpmiddel", "De Omzetter"};
+        for (int n = 1; n <= 7; ++n)
+            QCOMPARE(button(n)->text(), captions[n - 1]);
+        QCOMPARE(screen->windowTitle(), QStringLiteral(" VORSANI  -  DE  REGELS  EN  ANDERE  INFORMATIE"));
+        QVERIFY(find<QLabel>("img01")->isVisible());
+        for (const char *hidden : {"lblInfo", "txtInfo", "txtInfoB", "fraConverteren"})
+            QVERIFY2(!find<QWidget>(QLatin1String(hidden))->isVisible(), hidden);
+        for (int n : {4, 5})
+            QVERIFY(!button(n)->isVisible() && !button(n)->isEnabled());
+        // Touching buttons leaves the caption still.
+        hover(1);
+        QCOMPARE(screen->windowTitle(), QStringLiteral(" VORSANI  -  DE  REGELS  EN  ANDERE  INFORMATIE"));
+    }
+
     void hoverRules_data()
     {
         QTest::addColumn<QList<int>>("touched");

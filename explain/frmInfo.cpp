@@ -9,7 +9,6 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScrollBar>
 
 namespace vorsani {
 

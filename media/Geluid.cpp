@@ -11,6 +11,8 @@
 #include <QMediaDevices>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace vorsani {
 
 namespace {
@@ -21,7 +23,7 @@ SoundPlayer *&fakePlayer()
     return fake;
 }
 
-// Runs until the sound has had its full duration and the sink, if any, has drained.
+// Runs until the sound has had its full duration and the sink, if any, has played what it holds.
 // User input stays queued meanwhile, so clicks made during a sound come afterwards, in order.
 class SoundWait : public QObject {
 public:
@@ -29,43 +31,42 @@ public:
     {
         m_duration.setSingleShot(true);
         m_duration.setInterval(std::chrono::milliseconds(durationMs));
-        connect(&m_duration, &QTimer::timeout, this, [this] { m_timeUp = true; finishIfDone(); });
-        // A sink that never reports its end must not hold the program.
-        m_guard.setSingleShot(true);
-        m_guard.setInterval(std::chrono::milliseconds(durationMs + 2000));
-        connect(&m_guard, &QTimer::timeout, &m_loop, &QEventLoop::quit);
+        connect(&m_duration, &QTimer::timeout, this, [this] {
+            m_timeUp = true;
+            // A sink that never reports its end must not hold the program for long.
+            m_end.start(m_drained ? m_tailMs : m_tailMs + 250);
+        });
+        m_end.setSingleShot(true);
+        connect(&m_end, &QTimer::timeout, &m_loop, &QEventLoop::quit);
     }
 
     // Call right after the sink was started.
-    void watch(QAudioSink *sink)
+    void watch(QAudioSink *sink, const QAudioFormat &format)
     {
+        // What the sink still holds when it has taken the last bytes is heard after that.
+        m_tailMs = std::min<qint64>(format.durationForBytes(sink->bufferSize()) / 1000, 250);
         // A sink that failed at once has stopped already; the sound's duration alone then counts.
         m_drained = sink->state() == QAudio::StoppedState;
         connect(sink, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-            if (state == QAudio::IdleState || state == QAudio::StoppedState) {
-                m_drained = true;
-                finishIfDone();
-            }
+            if (m_drained || (state != QAudio::IdleState && state != QAudio::StoppedState))
+                return;
+            m_drained = true;
+            if (m_timeUp)
+                m_end.start(m_tailMs);
         });
     }
 
     void run()
     {
         m_duration.start();
-        m_guard.start();
         m_loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
 
 private:
-    void finishIfDone()
-    {
-        if (m_timeUp && m_drained)
-            m_loop.quit();
-    }
-
     QEventLoop m_loop;
     QTimer m_duration;
-    QTimer m_guard;
+    QTimer m_end;
+    qint64 m_tailMs = 0;
     bool m_timeUp = false;
     bool m_drained = true;
 };
@@ -119,13 +120,16 @@ void AudioSoundPlayer::play(const QByteArray &wav)
         return;
     }
 
-    QBuffer pcm(&sound->pcm);
-    pcm.open(QIODevice::ReadOnly);
-    QAudioSink sink(device, sound->format);
-    sink.start(&pcm);
-    wait.watch(&sink);
+    auto *sink = new QAudioSink(device, sound->format);
+    auto *pcm = new QBuffer(sink);
+    pcm->setData(sound->pcm);
+    pcm->open(QIODevice::ReadOnly);
+    sink->start(pcm);
+    wait.watch(sink, sound->format);
     wait.run();
-    sink.stop();
+    sink->stop();
+    // Destroying a sink may run the event loop with user input let through; the caller's loop does it later.
+    sink->deleteLater();
 }
 
 } // namespace vorsani

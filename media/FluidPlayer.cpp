@@ -6,6 +6,8 @@
 
 #include <fluidsynth.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -24,6 +26,30 @@ void silenceLibraryLog()
     }();
     Q_UNUSED(done);
 }
+
+// ALSA prints its own complaints when there is no sound card. It is loaded with FluidSynth, so
+// its handler is reached by name; while the drivers are tried it says nothing.
+class QuietAlsa {
+public:
+    using Handler = void (*)(const char *, int, const char *, int, const char *, ...);
+    QuietAlsa()
+    {
+        m_set = reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+        if (m_set)
+            m_set(&quiet);
+    }
+    ~QuietAlsa()
+    {
+        if (m_set)
+            m_set(nullptr); // ALSA's own handler again
+    }
+    QuietAlsa(const QuietAlsa &) = delete;
+    QuietAlsa &operator=(const QuietAlsa &) = delete;
+
+private:
+    static void quiet(const char *, int, const char *, int, const char *, ...) {}
+    int (*m_set)(Handler) = nullptr;
+};
 
 quint32 bigEndian(const QByteArray &bytes, qsizetype at, int size)
 {
@@ -142,6 +168,7 @@ bool FluidPlayer::startDriver()
         fluid_settings_setstr(m_settings.get(), "audio.file.name", QFile::encodeName(m_outputFile).constData());
         fluid_settings_setstr(m_settings.get(), "audio.file.type", "raw");
     }
+    const QuietAlsa quiet;
     for (const QString &name : std::as_const(m_drivers)) {
         fluid_settings_setstr(m_settings.get(), "audio.driver", name.toLatin1().constData());
         m_driver.reset(new_fluid_audio_driver(m_settings.get(), m_synth.get()));

@@ -243,8 +243,12 @@ class Arranger:
         sharps, minor = notation.key_sharps(self.tune.KEY)
         track.key_signature(0, sharps, minor)
         self.tempo_map = [(0, self.tune.TEMPO)]
+        key = self.tune.KEY
         for section in self.sections:
             options = section.options
+            if options.get("key", self.tune.KEY) != key:
+                key = options.get("key", self.tune.KEY)
+                track.key_signature(section.start, *notation.key_sharps(key))
             if "tempo" in options:
                 self.tempo_map.append((section.start, options["tempo"]))
             if "rit" in options:

@@ -18,12 +18,12 @@ MODE_SHIFT = {"": 0, "maj": 0, "m": -3, "min": -3, "dor": -2, "mix": -1}
 
 
 def key_sharps(key):
-    """Number of sharps (negative: flats) and whether the key is minor-like."""
+    """Number of sharps (negative: flats) and whether the key is minor."""
     match = re.fullmatch(r"([A-G][#b]?)(maj|min|m|dor|mix)?", key)
     if not match:
         raise ValueError(f"unknown key {key!r}")
     tonic, mode = match.group(1), match.group(2) or ""
-    return MAJOR_SHARPS[tonic] + MODE_SHIFT[mode], mode in ("m", "min", "dor")
+    return MAJOR_SHARPS[tonic] + MODE_SHIFT[mode], mode in ("m", "min")
 
 
 def key_accidentals(key):

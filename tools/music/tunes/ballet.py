@@ -11,10 +11,10 @@ TEMPO = 112
 STYLE = "orchestra"
 
 TRACKS = [
-    dict(name="Fluit", tag="fluit", program=FLUTE, transpose=12, velocity=84, volume=70, pan=50, legato=0.92),
+    dict(name="Fluit", tag="fluit", program=FLUTE, transpose=12, velocity=84, volume=105, pan=50, legato=0.92),
     dict(name="Hobo", tag="hobo", program=OBOE, velocity=80, volume=62, pan=72, legato=0.9),
-    dict(name="Violen", tag="violen", program=STRINGS, transpose=12, velocity=86, volume=72, pan=40, legato=0.98),
-    dict(name="Klarinet", tag="klarinet", voice="alt", program=CLARINET, velocity=74, volume=60, pan=84, legato=0.95),
+    dict(name="Violen", tag="violen", program=STRINGS, transpose=12, velocity=86, volume=61, pan=40, legato=0.98),
+    dict(name="Klarinet", tag="klarinet", voice="alt", program=CLARINET, velocity=74, volume=76, pan=84, legato=0.95),
     dict(name="Strijkers", tag="strijkers", role="chords", program=STRINGS, range=(54, 69), velocity=80,
          volume=54, pan=64),
     dict(name="Hoorns", tag="hoorns", role="hold", program=FRENCH_HORN, range=(50, 64), velocity=58,
@@ -22,7 +22,7 @@ TRACKS = [
     dict(name="Contrabas", tag="bas", role="bass", program=PIZZICATO, range=(33, 50), velocity=96,
          volume=72, pan=60),
     dict(name="Pauken", tag="pauken", role="timp", program=TIMPANI, range=(40, 54), velocity=76,
-         volume=60, pan=64),
+         volume=80, pan=64),
 ]
 
 A1 = '"D"F F "A7"G "D"A|"D"A "A7"G "D"F "A"E|"D"D D "A"E "D"F|"D"F3/2 "A"E/ E2|'

@@ -13,9 +13,9 @@ STYLE = "reel"
 TRACKS = [
     dict(name="Fluit", tag="fluit", program=FLUTE, transpose=12, velocity=90, volume=96, pan=48, legato=0.85),
     dict(name="Viool", tag="viool", program=FIDDLE, velocity=86, volume=92, pan=82, legato=0.92),
-    dict(name="Accordeon", tag="akk", program=ACCORDION, velocity=74, volume=78, pan=64, legato=0.9),
-    dict(name="Gitaar", tag="gitaar", role="chords", program=STEEL_GUITAR, range=(52, 67), volume=84, pan=36),
-    dict(name="Bas", tag="bas", role="bass", program=ACOUSTIC_BASS, range=(36, 50), volume=96, pan=64),
+    dict(name="Accordeon", tag="akk", program=ACCORDION, velocity=74, volume=98, pan=64, legato=0.9),
+    dict(name="Gitaar", tag="gitaar", role="chords", program=STEEL_GUITAR, range=(52, 67), volume=94, pan=36),
+    dict(name="Bas", tag="bas", role="bass", program=ACOUSTIC_BASS, range=(36, 50), volume=81, pan=64),
     dict(name="Bodhran", tag="trom", role="drums", velocity=90, volume=76, pan=70, reverb=30),
 ]
 

@@ -14,8 +14,8 @@ TRACKS = [
     dict(name="Accordeon", tag="akk", program=ACCORDION, velocity=84, volume=116, pan=56, legato=0.9),
     dict(name="Trompet", tag="trompet", program=TRUMPET, velocity=80, volume=108, pan=76, legato=0.88),
     dict(name="Klarinet", tag="klarinet", program=CLARINET, velocity=82, volume=112, pan=40, legato=0.92),
-    dict(name="Begeleiding", tag="akkoorden", role="chords", program=ACCORDION, range=(53, 67), velocity=80,
-         volume=96, pan=64),
+    dict(name="Begeleiding", tag="akkoorden", role="chords", program=ACCORDION, range=(48, 60), velocity=80,
+         volume=121, pan=64),
     dict(name="Tuba", tag="tuba", role="bass", program=TUBA, range=(29, 46), velocity=96, volume=120, pan=64),
 ]
 

@@ -15,7 +15,7 @@ TRACKS = [
     dict(name="Accordeon", tag="akk", program=ACCORDION, velocity=76, volume=82, pan=50, legato=0.9),
     dict(name="Fluit", tag="fluit", program=FLUTE, transpose=12, velocity=84, volume=84, pan=40, legato=0.85),
     dict(name="Gitaar", tag="gitaar", role="chords", program=NYLON_GUITAR, range=(52, 67), volume=88, pan=30),
-    dict(name="Bas", tag="bas", role="bass", program=ACOUSTIC_BASS, range=(36, 50), volume=96),
+    dict(name="Bas", tag="bas", role="bass", program=ACOUSTIC_BASS, range=(36, 50), volume=81),
     dict(name="Bodhran", tag="trom", role="drums", velocity=90, volume=74, pan=80, reverb=30),
 ]
 

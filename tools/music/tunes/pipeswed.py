@@ -11,11 +11,11 @@ TEMPO = 168   # quarter notes: a dotted quarter of 112
 STYLE = "jig"
 
 TRACKS = [
-    dict(name="Accordeon", tag="akk", program=ACCORDION, velocity=80, volume=88, pan=54, legato=0.9),
+    dict(name="Accordeon", tag="akk", program=ACCORDION, velocity=80, volume=111, pan=54, legato=0.9),
     dict(name="Fluit", tag="fluit", program=FLUTE, transpose=12, velocity=86, volume=90, pan=40, legato=0.85),
     dict(name="Viool", tag="viool", program=FIDDLE, velocity=86, volume=90, pan=84, legato=0.92),
     dict(name="Gitaar", tag="gitaar", role="chords", program=STEEL_GUITAR, range=(52, 67), volume=82, pan=28),
-    dict(name="Bas", tag="bas", role="bass", program=ACOUSTIC_BASS, range=(36, 50), volume=94),
+    dict(name="Bas", tag="bas", role="bass", program=ACOUSTIC_BASS, range=(36, 50), volume=79),
     dict(name="Bodhran", tag="trom", role="drums", velocity=88, volume=72, pan=76, reverb=30),
 ]
 

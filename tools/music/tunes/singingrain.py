@@ -11,18 +11,18 @@ TEMPO = 112
 STYLE = "rain"
 
 TRACKS = [
-    dict(name="Marimba", tag="marimba", program=MARIMBA, velocity=92, volume=118, pan=52, legato=0.8),
-    dict(name="Fluit", tag="fluit", program=FLUTE, velocity=82, volume=108, pan=74, legato=0.95),
+    dict(name="Marimba", tag="marimba", program=MARIMBA, velocity=104, volume=127, pan=52, legato=0.8),
+    dict(name="Fluit", tag="fluit", program=FLUTE, velocity=82, volume=96, pan=74, legato=0.95),
     dict(name="Kalimba", tag="kalimba", program=KALIMBA, transpose=12, velocity=74, volume=98, pan=36,
          legato=0.8),
     dict(name="Pizzicato", tag="pizz", role="chords", program=PIZZICATO, range=(55, 70), velocity=90,
          volume=102, pan=80),
     dict(name="Strijkers", tag="pad", role="hold", program=SLOW_STRINGS, range=(52, 67), velocity=48,
          volume=88, pan=64),
-    dict(name="Bas", tag="bas", role="bass", program=ACOUSTIC_BASS, range=(33, 48), velocity=92, volume=110),
+    dict(name="Bas", tag="bas", role="bass", program=ACOUSTIC_BASS, range=(33, 48), velocity=92, volume=87),
     dict(name="Druppels", tag="drops", role="drops", program=CELESTA, range=(81, 96), velocity=58,
          density=0.22, volume=94, pan=24, reverb=90),
-    dict(name="Shaker", tag="shaker", role="drums", velocity=90, volume=88, pan=90, reverb=40),
+    dict(name="Shaker", tag="shaker", role="drums", velocity=110, volume=127, pan=90, reverb=40),
 ]
 
 A = ('"Am"e2ed c2A2|"Dm"d2fe d2A2|"G"B2dc B2G2|"C"c2e2 g4|'

@@ -15,7 +15,7 @@ TRACKS = [
     dict(name="Fluit", tag="fluit", program=FLUTE, transpose=12, velocity=84, volume=88, pan=44, legato=0.85),
     dict(name="Harp", tag="harp", role="chords", program=HARP, range=(55, 71), volume=80, pan=52),
     dict(name="Gitaar", tag="gitaar", role="chords", program=NYLON_GUITAR, range=(50, 64), volume=82, pan=30),
-    dict(name="Bas", tag="bas", role="bass", program=ACOUSTIC_BASS, range=(36, 50), volume=94),
+    dict(name="Bas", tag="bas", role="bass", program=ACOUSTIC_BASS, range=(36, 50), volume=77),
     dict(name="Bodhran", tag="trom", role="drums", velocity=88, volume=72, pan=84, reverb=30),
 ]
 

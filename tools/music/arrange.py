@@ -386,6 +386,7 @@ class Arranger:
         low, high = spec.get("range", (79, 96))
         density = spec.get("density", 0.25)
         step = PPQ // 4
+        sounding = {}  # pitch -> tick its drop ends; a drop never cuts one still ringing
         for tick in range(section.start, section.end, step):
             if random.next() >= density:
                 continue
@@ -397,6 +398,9 @@ class Arranger:
             options = [p for p in range(low, high + 1) if p % 12 == pc]
             pitch = options[int(random.next() * len(options)) % len(options)]
             velocity = (spec.get("velocity", 60) + random.spread(14)) * dyn
+            if sounding.get(pitch, 0) > tick:
+                continue
+            sounding[pitch] = tick + PPQ // 2
             track.note(tick, PPQ // 2, channel, pitch, velocity)
 
     def timpani(self, track, channel, spec, section, dyn):

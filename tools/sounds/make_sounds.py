@@ -113,7 +113,7 @@ def fout():
     out = silence(0.0)
     mix(out, fade(first, 0.0, 0.05), 0.0)
     mix(out, second, 0.22)
-    return normalise(fade(out, 0.004, 0.08), -5.0)
+    return normalise(fade(out, 0.004, 0.08), -9.0)
 
 
 def main():

@@ -1,4 +1,4 @@
-"""A Laendler on the folk song "Ach du lieber Augustin", with a trio of our own."""
+"""A Ländler on the folk song "Ach du lieber Augustin", with a trio of our own."""
 
 from gm import ACCORDION, CLARINET, TRUMPET, TUBA
 

@@ -1,9 +1,9 @@
-"""Fur Elise (Beethoven): the rondo theme and its first episode, for piano."""
+"""Für Elise (Beethoven): the rondo theme and its first episode, for piano."""
 
 from gm import PIANO
 
 FILE = "furelise2.mid"
-TITLE = "Fur Elise"
+TITLE = "Für Elise"
 METER = (3, 8)
 UNIT = "1/16"
 KEY = "Am"

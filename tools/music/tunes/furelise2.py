@@ -14,7 +14,7 @@ TRACKS = [
     dict(name="Rechterhand", tag="piano", voice="rh", program=PIANO, velocity=106, accent=0.5,
          legato=1.0, volume=127, pan=70, reverb=56, pedal=True),
     dict(name="Linkerhand", tag="piano", voice="lh", program=PIANO, velocity=90, accent=0.5,
-         legato=1.0, volume=124, pan=58, reverb=56),
+         legato=1.0, volume=124, pan=58, reverb=56, pedal=True),
 ]
 
 THEME_RH = "e^de B=dc|A2 z CEA|B2 z E^GB|c2 z Ee^d|e^de B=dc|A2 z CEA|B2 z EcB|"

@@ -82,8 +82,9 @@ void addPlayAreaLines(QWidget *window, const QColor &bottom, const QColor &right
 
 namespace {
 
-// Some window managers still offer a close button; the pupil leaves a screen only through its own controls.
-class IgnoreOutsideClose final : public QObject {
+// The pupil leaves a full-screen window only through its own controls. Some window managers
+// (openbox among them) keep a close box whatever the window asks for; its request is turned down.
+class FullScreenGuard final : public QObject {
 public:
     using QObject::QObject;
 
@@ -102,7 +103,7 @@ protected:
 
 void setUpFullScreenWindow(QWidget *window, const QString &objectName, const QString &caption)
 {
-    window->installEventFilter(new IgnoreOutsideClose(window));
+    window->installEventFilter(new FullScreenGuard(window));
     window->setObjectName(objectName);
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window->setAttribute(Qt::WA_DeleteOnClose);

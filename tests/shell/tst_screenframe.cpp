@@ -3,12 +3,15 @@
 #include "ScreenFrame.h"
 #include "Twips.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QtTest/qtestspontaneevent.h>
 
 using namespace vorsani;
 
@@ -92,6 +95,17 @@ private slots:
             QCOMPARE(label->size(), QSize(42, 42));
             QVERIFY(!label->toolTip().isEmpty());
         }
+    }
+
+    void closeRequestFromOutsideIsTurnedDown()
+    {
+        ScreenFrame frame(ScreenKind::Vorsani4);
+        frame.show();
+        QCloseEvent fromWindowManager;
+        QSpontaneKeyEvent::setSpontaneous(&fromWindowManager);
+        qApp->notify(&frame, &fromWindowManager); // as delivered from the window system
+        QVERIFY(!fromWindowManager.isAccepted());
+        QVERIFY(frame.isVisible());
     }
 
     void ownControlsStayBelowTheToolbar()

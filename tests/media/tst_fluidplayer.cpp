@@ -106,6 +106,28 @@ private slots:
         player.open(path);
     }
 
+    void productionSetUpRunsWithOrWithoutSoundCard()
+    {
+        static QStringList silentLines;
+        silentLines.clear();
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+            silentLines << text;
+        });
+        {
+            FluidPlayer player;
+            player.open(track(fixtures::midiFile(1)));
+            player.play();
+            QCOMPARE(player.state(), State::Playing);
+            player.stop();
+            QCOMPARE(player.state(), State::Stopped);
+        }
+        qInstallMessageHandler(previous);
+        // A machine without sound (or soundfont) gets one line saying so; one with sound gets none.
+        QVERIFY2(silentLines.size() <= 1, qPrintable(silentLines.join('\n')));
+        for (const QString &line : std::as_const(silentLines))
+            QVERIFY(line.startsWith("vorsani: music silent: no "));
+    }
+
     void installedSoundfontLoads()
     {
         const QString soundfont = FluidPlayer::installedSoundfont();

@@ -43,10 +43,11 @@ public:
     // Call right after the sink was started.
     void watch(QAudioSink *sink, const QAudioFormat &format)
     {
-        // What the sink still holds when it has taken the last bytes is heard after that.
-        m_tailMs = std::min<qint64>(format.durationForBytes(sink->bufferSize()) / 1000, 250);
         // A sink that failed at once has stopped already; the sound's duration alone then counts.
         m_drained = sink->state() == QAudio::StoppedState;
+        // Otherwise what the sink still holds when it has taken the last bytes is heard after that.
+        if (!m_drained)
+            m_tailMs = std::min<qint64>(format.durationForBytes(sink->bufferSize()) / 1000, 250);
         connect(sink, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
             if (m_drained || (state != QAudio::IdleState && state != QAudio::StoppedState))
                 return;

@@ -6,7 +6,10 @@
 #include "frmEinde.h"
 #include "frmGebruik.h"
 #include "frmKeuze.h"
+#include "frmInfo.h"
 #include "frmMenu.h"
+#include "frmVorsani1.h"
+#include "frmVorsani4.h"
 
 namespace vorsani {
 
@@ -42,14 +45,22 @@ void AppNavigator::openExercise(int n)
 {
     static constexpr ScreenKind kinds[] = {ScreenKind::Vorsani1, ScreenKind::Vorsani2, ScreenKind::Vorsani3,
                                            ScreenKind::Vorsani4};
-    if (n < 1 || n > 4)
-        return;
-    showFullScreen(new ScreenFrame(kinds[n - 1]));
+    // A screen whose data cannot be read has told the pupil and gone back to the menu: no window.
+    QWidget *window = nullptr;
+    switch (n) {
+    case 1: window = frmVorsani1::open(m_oefening1); break;
+    case 4: window = frmVorsani4::open(m_oefening4); break;
+    case 2:
+    case 3: window = new ScreenFrame(kinds[n - 1]); break;
+    default: return;
+    }
+    if (window)
+        showFullScreen(window);
 }
 
 void AppNavigator::openInfo()
 {
-    showFullScreen(new ScreenFrame(ScreenKind::Info));
+    showFullScreen(new frmInfo);
 }
 
 void AppNavigator::openAgreement()

@@ -2,6 +2,8 @@
 
 #include "MusicControl.h"
 #include "Navigator.h"
+#include "Vorsani1Model.h"
+#include "Vorsani4Model.h"
 
 #include <functional>
 #include <memory>
@@ -32,6 +34,9 @@ public:
 private:
     MusicFactory m_makeMusic;
     std::unique_ptr<MusicControl> m_music;
+    // Each exercise is one object for the whole run; only its window is made anew.
+    Vorsani1Model m_oefening1;
+    Vorsani4Model m_oefening4;
 };
 
 } // namespace vorsani

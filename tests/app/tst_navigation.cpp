@@ -3,12 +3,15 @@
 
 #include "AppNavigator.h"
 #include "ClickLabel.h"
+#include "Folders.h"
 #include "HelpWindow.h"
 #include "PupilState.h"
 #include "frmEinde.h"
 #include "frmIntro.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -19,6 +22,14 @@ using namespace vorsani;
 class TestNavigation : public QObject {
     Q_OBJECT
 private slots:
+    // Started from its own folder, as the run command does: data and pictures lie beside the program.
+    void initTestCase()
+    {
+        const QString program = qEnvironmentVariable("VORSANI_PROGRAM_DIR");
+        QVERIFY(QDir::setCurrent(program));
+        setProgramFolder(program);
+    }
+
     void init()
     {
         m_hostsMade = 0;
@@ -88,6 +99,20 @@ private slots:
         click(top(exercise), "imgSluiten");
         QTRY_COMPARE(shown(), QStringList{"frmMenu"});
         QCOMPARE(pupil().Richting, std::int16_t(richting));
+    }
+
+    void exerciseWithoutDataGoesBackToTheMenu()
+    {
+        QTemporaryDir elsewhere;
+        const QString home = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(elsewhere.path()));
+        pupil().Oefening = 1;
+        m_roads->openDirectionDialog();
+        click(top("frmKeuze"), "cmdSluiten");
+        QTRY_COMPARE(shown(), QStringList{"frmMenu"});
+        QVERIFY(QDir::setCurrent(home));
+        QCOMPARE(m_dialogs.messages.size(), 1);
+        QVERIFY2(m_dialogs.messages.first().contains(QLatin1String("vorsani.txt")), qPrintable(m_dialogs.messages.first()));
     }
 
     void rulesRoad()

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QRadioButton>
@@ -49,8 +50,12 @@ private slots:
     }
     void cleanup()
     {
+        // Deleting one window can take others with it (pop-ups, help windows): hold them weakly.
+        QList<QPointer<QWidget>> windows;
         for (QWidget *w : QApplication::topLevelWidgets())
-            delete w;
+            windows << w;
+        for (const QPointer<QWidget> &w : windows)
+            delete w.data();
         setDialogs(nullptr);
         setNavigator(nullptr);
         m_roads.reset();
@@ -133,6 +138,14 @@ private slots:
         QTRY_COMPARE(shown(), QStringList{"frmGebruik"});
         click(top("frmGebruik"), "cmdSluit");
         QTRY_COMPARE(shown(), QStringList{"frmMenu"});
+        // The hidden menu is gone, not kept ticking behind the new one.
+        const auto menus = [] {
+            int count = 0;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                count += w->objectName() == QLatin1String("frmMenu");
+            return count;
+        };
+        QTRY_COMPARE(menus(), 1);
     }
 
     void farewellRoad()

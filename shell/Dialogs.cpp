@@ -42,6 +42,8 @@ std::optional<QString> QtDialogs::prompt(QWidget *parent, const QString &title, 
     box.setLabelText(label);
     box.setTextValue(QString());
     box.setInputMode(QInputDialog::TextInput);
+    // The program speaks Dutch, also on its buttons.
+    box.setCancelButtonText(QStringLiteral("Annuleren"));
     showCentred(box, parent);
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;

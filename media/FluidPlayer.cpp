@@ -122,10 +122,11 @@ FluidPlayer::FluidPlayer(const Options &options)
         return;
     }
     fluid_settings_setint(m_settings.get(), "synth.dynamic-sample-loading", options.dynamicSamples ? 1 : 0);
-    // Background music needs few voices, and large audio periods wake the machine less often.
+    // Background music needs few voices and no short latency: large audio periods (about 0.1 s)
+    // wake the machine less often, which more than halves the cost of a sound server stream.
     fluid_settings_setint(m_settings.get(), "synth.polyphony", 64);
-    fluid_settings_setint(m_settings.get(), "audio.period-size", 1024);
-    fluid_settings_setint(m_settings.get(), "audio.periods", 4);
+    fluid_settings_setint(m_settings.get(), "audio.period-size", 4096);
+    fluid_settings_setint(m_settings.get(), "audio.periods", 2);
 
     m_synth.reset(new_fluid_synth(m_settings.get()));
     if (!m_synth) {

@@ -112,9 +112,9 @@ HelpWindow::HelpWindow(HelpKind kind, QWidget *parent)
       m_scroll(helpDataPath(QString::fromLatin1(helpSpec(kind).file)), innerSize.height(), HelpCanvas::linePitch()),
       m_canvas(innerSize)
 {
-    const HelpSpec &spec = helpSpec(kind);
-    setObjectName(QString::fromLatin1(spec.objectName));
-    setWindowTitle(QString::fromLatin1(spec.caption));
+    const HelpSpec &row = helpSpec(kind);
+    setObjectName(QString::fromLatin1(row.objectName));
+    setWindowTitle(QString::fromLatin1(row.caption));
     setFixedSize(twSize(8415, 4920));
     setAutoFillBackground(true);
     QPalette grey = palette();

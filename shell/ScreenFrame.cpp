@@ -120,7 +120,7 @@ ScreenFrame::ScreenFrame(ScreenKind kind, QWidget *parent)
     : QWidget(parent)
     , m_kind(kind)
 {
-    const FrameSpec &s = spec();
+    const FrameSpec &s = design();
     setUpFullScreenWindow(this, QLatin1String(s.objectName), QString::fromUtf8(s.caption));
 
     m_shp1 = new QFrame(this);
@@ -187,7 +187,7 @@ ClickLabel *ScreenFrame::addIcon(const char *name, int x, const QString &picture
 
 void ScreenFrame::buildChooser()
 {
-    const FrameSpec &s = spec();
+    const FrameSpec &s = design();
     m_fraMuziek = new QGroupBox(QStringLiteral(" Kies de muziek :"), this);
     m_fraMuziek->setObjectName(QStringLiteral("fraMuziek"));
     m_fraMuziek->setGeometry(twRect(s.fraMuziekX, s.fraMuziekY, 2295, 3495));
@@ -264,17 +264,17 @@ void ScreenFrame::cmdMuziekKeuze_Click()
 
 void ScreenFrame::imgHelp_Click()
 {
-    navigator().openHelp(spec().help);
+    navigator().openHelp(design().help);
 }
 
 void ScreenFrame::imgSluiten_Click()
 {
-    if (spec().closeToFarewell) {
+    if (design().closeToFarewell) {
         navigator().openFarewell();
         close();
         return;
     }
-    const HelpKind help = spec().help;
+    const HelpKind help = design().help;
     navigator().openMenu();
     close();
     navigator().closeHelp(help);

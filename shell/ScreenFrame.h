@@ -55,7 +55,7 @@ public:
     explicit ScreenFrame(ScreenKind kind, QWidget *parent = nullptr);
 
     ScreenKind kind() const { return m_kind; }
-    const FrameSpec &spec() const { return frameSpec(m_kind); }
+    const FrameSpec &design() const { return frameSpec(m_kind); }
 
     // TitelTekst becomes 30 spaces and the caption as it reads now.
     void StartTitel();

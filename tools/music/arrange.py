@@ -224,15 +224,15 @@ class Arranger:
     def render(self, path):
         tracks = [self.conductor()]
         channel = 0
-        for spec in self.tune.TRACKS:
-            if spec.get("role") == "drums":
+        for instr in self.tune.TRACKS:
+            if instr.get("role") == "drums":
                 chan = DRUM_CHANNEL
             else:
                 if channel == DRUM_CHANNEL:
                     channel += 1
                 chan = channel
                 channel += 1
-            tracks.append(self.track(spec, chan))
+            tracks.append(self.track(instr, chan))
         tail = self.bar_ticks // 2
         end = smf.write(path, tracks, tail_ticks=tail)
         return self.seconds(end)
@@ -268,17 +268,17 @@ class Arranger:
             last_tick, bpm = tick, new_bpm
         return total + (end_tick - last_tick) / PPQ * 60 / bpm
 
-    def track(self, spec, channel):
-        track = smf.Track(spec["name"])
+    def track(self, instr, channel):
+        track = smf.Track(instr["name"])
         if channel != DRUM_CHANNEL:
-            track.program(0, channel, spec.get("program", 0))
-        track.control(0, channel, 7, spec.get("volume", 100))
-        track.control(0, channel, 10, spec.get("pan", 64))
-        track.control(0, channel, 91, spec.get("reverb", 48))
-        track.control(0, channel, 93, spec.get("chorus", 0))
-        tag = spec.get("tag", spec["name"])
-        role = spec.get("role", "melody")
-        random = Lcg(sum(map(ord, spec["name"])) * 7919 + 17)
+            track.program(0, channel, instr.get("program", 0))
+        track.control(0, channel, 7, instr.get("volume", 100))
+        track.control(0, channel, 10, instr.get("pan", 64))
+        track.control(0, channel, 91, instr.get("reverb", 48))
+        track.control(0, channel, 93, instr.get("chorus", 0))
+        tag = instr.get("tag", instr["name"])
+        role = instr.get("role", "melody")
+        random = Lcg(sum(map(ord, instr["name"])) * 7919 + 17)
         state = {"previous": None, "last_chord": None, "alternate": False}
         for section in self.sections:
             if tag not in section.tags and "all" not in section.tags:
@@ -286,42 +286,42 @@ class Arranger:
             dyn = section.options.get("dyn", 1.0)
             hold = section.options.get("acc") == "hold"
             if role == "melody":
-                self.melody(track, channel, spec, section, dyn, random)
+                self.melody(track, channel, instr, section, dyn, random)
             elif hold:
-                self.held(track, channel, spec, role, section, dyn, state)
+                self.held(track, channel, instr, role, section, dyn, state)
             elif role in ("bass", "chords", "drums"):
-                self.pattern(track, channel, spec, role, section, dyn, state, random)
+                self.pattern(track, channel, instr, role, section, dyn, state, random)
             elif role == "hold":
-                self.held(track, channel, spec, role, section, dyn, state)
+                self.held(track, channel, instr, role, section, dyn, state)
             elif role == "drops":
-                self.drops(track, channel, spec, section, dyn, random)
+                self.drops(track, channel, instr, section, dyn, random)
             elif role == "timp":
-                self.timpani(track, channel, spec, section, dyn)
+                self.timpani(track, channel, instr, section, dyn)
             else:
                 raise ValueError(f"unknown role {role}")
         return track
 
-    def melody(self, track, channel, spec, section, dyn, random):
-        notes = section.voices.get(spec.get("voice", "mel"))
+    def melody(self, track, channel, instr, section, dyn, random):
+        notes = section.voices.get(instr.get("voice", "mel"))
         if notes is None:
             return
-        legato = spec.get("legato", 0.9)
-        base = spec.get("velocity", 88)
-        shift = spec.get("transpose", 0)
+        legato = instr.get("legato", 0.9)
+        base = instr.get("velocity", 88)
+        shift = instr.get("transpose", 0)
         for start, length, pitch in notes:
-            velocity = (base + self.accent(start) * spec.get("accent", 1.0) + random.spread(3)) * dyn
+            velocity = (base + self.accent(start) * instr.get("accent", 1.0) + random.spread(3)) * dyn
             track.note(start, max(PPQ // 16, length * legato), channel, pitch + shift, velocity)
-        if spec.get("pedal"):
+        if instr.get("pedal"):
             for bar in [section.start] + section.bars:
                 if bar < section.end:
                     track.control(bar, channel, 64, 0, order=3)
                     track.control(bar + PPQ // 16, channel, 64, 127, order=7)
             track.control(section.end - 1, channel, 64, 0, order=3)
 
-    def pattern(self, track, channel, spec, role, section, dyn, state, random):
+    def pattern(self, track, channel, instr, role, section, dyn, state, random):
         hits = self.style[role]
-        low, high = spec.get("range", (52, 67) if role == "chords" else (36, 52))
-        base = spec.get("velocity", 100) / 100
+        low, high = instr.get("range", (52, 67) if role == "chords" else (36, 52))
+        base = instr.get("velocity", 100) / 100
         for bar in self.bar_starts(section):
             for pos, length, what, velocity in hits:
                 tick = bar + int(pos * PPQ)
@@ -344,7 +344,7 @@ class Arranger:
                     target = state["previous"] or (low + high) // 2
                     pitch = nearest(pc, target, low, high)
                     state["previous"] = pitch
-                    track.note(tick, int(length * PPQ), channel, pitch + spec.get("transpose", 0), velocity)
+                    track.note(tick, int(length * PPQ), channel, pitch + instr.get("transpose", 0), velocity)
                 else:
                     notes = voicing(pcs, low, high, state["previous"])
                     state["previous"] = notes
@@ -362,29 +362,29 @@ class Arranger:
             if chord and b > a:
                 yield a, b, chord
 
-    def held(self, track, channel, spec, role, section, dyn, state):
-        base = spec.get("velocity", 70)
+    def held(self, track, channel, instr, role, section, dyn, state):
+        base = instr.get("velocity", 70)
         if role == "drums" or role == "drops":
             return
         if role == "timp":
-            self.roll(track, channel, spec, section, dyn)
+            self.roll(track, channel, instr, section, dyn)
             return
-        low, high = spec.get("range", (36, 52) if role == "bass" else (52, 67))
+        low, high = instr.get("range", (36, 52) if role == "bass" else (52, 67))
         for start, end, (root, pcs, bass) in self.chord_spans(section):
             velocity = (base + self.accent(start) * 0.5) * dyn
             if role == "bass":
                 pitch = nearest(bass, state["previous"] or (low + high) // 2, low, high)
                 state["previous"] = pitch
-                track.note(start, end - start - 10, channel, pitch + spec.get("transpose", 0), velocity)
+                track.note(start, end - start - 10, channel, pitch + instr.get("transpose", 0), velocity)
             else:
                 notes = voicing(pcs, low, high, state["previous"])
                 state["previous"] = notes
                 for pitch in notes:
                     track.note(start, end - start - 10, channel, pitch, velocity)
 
-    def drops(self, track, channel, spec, section, dyn, random):
-        low, high = spec.get("range", (79, 96))
-        density = spec.get("density", 0.25)
+    def drops(self, track, channel, instr, section, dyn, random):
+        low, high = instr.get("range", (79, 96))
+        density = instr.get("density", 0.25)
         step = PPQ // 4
         sounding = {}  # pitch -> tick its drop ends; a drop never cuts one still ringing
         for tick in range(section.start, section.end, step):
@@ -397,23 +397,23 @@ class Arranger:
             pc = pcs[int(random.next() * len(pcs)) % len(pcs)]
             options = [p for p in range(low, high + 1) if p % 12 == pc]
             pitch = options[int(random.next() * len(options)) % len(options)]
-            velocity = (spec.get("velocity", 60) + random.spread(14)) * dyn
+            velocity = (instr.get("velocity", 60) + random.spread(14)) * dyn
             if sounding.get(pitch, 0) > tick:
                 continue
             sounding[pitch] = tick + PPQ // 2
             track.note(tick, PPQ // 2, channel, pitch, velocity)
 
-    def timpani(self, track, channel, spec, section, dyn):
-        low, high = spec.get("range", (40, 55))
+    def timpani(self, track, channel, instr, section, dyn):
+        low, high = instr.get("range", (40, 55))
         for bar in self.bar_starts(section):
             chord = self.chord_at(bar)
             if chord is None:
                 continue
             pitch = nearest(chord[0], (low + high) // 2, low, high)
-            track.note(bar, PPQ, channel, pitch, spec.get("velocity", 80) * dyn)
+            track.note(bar, PPQ, channel, pitch, instr.get("velocity", 80) * dyn)
 
-    def roll(self, track, channel, spec, section, dyn):
-        low, high = spec.get("range", (40, 55))
+    def roll(self, track, channel, instr, section, dyn):
+        low, high = instr.get("range", (40, 55))
         chord = self.chord_at(section.start)
         if chord is None:
             return

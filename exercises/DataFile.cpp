@@ -146,4 +146,20 @@ QString dataErrorTitle()
     return QStringLiteral("Oefengegevens ontbreken");
 }
 
+QString dataErrorTitle(DataLine::Error error)
+{
+    return error == DataLine::Error::TooFewFields ? QStringLiteral("Fout in de oefengegevens") : dataErrorTitle();
+}
+
+QString dataErrorText(const DataLine &line, DataMoment moment)
+{
+    // The reader's message still ends with the opening's words; say what happens now instead.
+    static const QString opening = QStringLiteral("\nDe oefening kan niet beginnen.");
+    QString what = line.message;
+    if (what.endsWith(opening))
+        what.chop(opening.size());
+    return what + (moment == DataMoment::Opening ? opening
+                                                 : QStringLiteral("\nDe oefening stopt hier: je gaat terug naar het hoofdmenu."));
+}
+
 } // namespace vorsani

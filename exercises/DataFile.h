@@ -48,5 +48,12 @@ DataLine LeesRegel(const QString &file, int r, int minFields = 0);
 
 // Title for the message box that shows DataLine::message.
 QString dataErrorTitle();
+// The title that fits the error: a file or line that is missing, or a line that is faulty.
+QString dataErrorTitle(DataLine::Error error);
+
+// When the data failed: as the exercise opened, or in the middle of a series or a game.
+enum class DataMoment { Opening, DuringExercise };
+// The whole text of the box: what went wrong (the line's message) and what happens now.
+QString dataErrorText(const DataLine &line, DataMoment moment);
 
 } // namespace vorsani

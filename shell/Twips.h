@@ -3,14 +3,36 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-#include <QtMath>
 
 namespace vorsani {
 
-// Layouts are designed in twips, 15 to a pixel at 96 dpi.
-constexpr int tw(int twips) { return (twips + 7) / 15; }
+// Layouts are designed in twips, 15 to a pixel at 96 dpi, on a play area of 12000 x 8400.
+// One fit factor enlarges every place, size, line and font, so a screen can fill a large display;
+// it is 1 unless the program sets it at start.
+double fitFactor();
+void setFitFactor(double factor);
+
+// Twips to pixels at the fit factor. At factor 1 a value rounds as it always has: (twips + 7) / 15.
+int tw(int twips);
+// Designed pixels (line widths, small offsets) at the fit factor, never below 1 for a positive value.
+int px(int pixels);
+
+// A place and a size in twips, as the layouts give them: {left, top} and {left, top, width, height}.
+struct TwPoint {
+    int x = 0;
+    int y = 0;
+};
+struct TwRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
 inline QPoint twPoint(int x, int y) { return {tw(x), tw(y)}; }
+inline QPoint twPoint(TwPoint p) { return twPoint(p.x, p.y); }
 inline QSize twSize(int w, int h) { return {tw(w), tw(h)}; }
 inline QRect twRect(int x, int y, int w, int h) { return {tw(x), tw(y), tw(w), tw(h)}; }
+inline QRect twRect(TwRect r) { return twRect(r.x, r.y, r.width, r.height); }
 
 } // namespace vorsani

@@ -1,0 +1,186 @@
+#include "Look.h"
+
+#include "Pictures.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace vorsani {
+
+Font Font::bold(bool on) const
+{
+    Font f = *this;
+    f.m_bold = on;
+    return f;
+}
+
+Font Font::underline(bool on) const
+{
+    Font f = *this;
+    f.m_underline = on;
+    return f;
+}
+
+Font Font::withPoints(double points) const
+{
+    Font f = *this;
+    f.m_points = points;
+    return f;
+}
+
+QFont Font::qfont() const
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(m_points * fitFactor());
+    f.setBold(m_bold);
+    f.setUnderline(m_underline);
+    return f;
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::ButtonText, colour);
+    p.setColor(QPalette::Text, colour);
+    widget->setPalette(p);
+}
+
+void setBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, colour);
+    p.setColor(QPalette::Button, colour);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, TwPoint at, const Font &font,
+              const QColor &colour)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setFont(font);
+    setTextColour(l, colour);
+    l->move(twPoint(at));
+    l->adjustSize();
+    return l;
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, TwRect where, const Font &font,
+              const QColor &colour, Qt::Alignment align)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setFont(font);
+    setTextColour(l, colour);
+    l->setAlignment(align);
+    l->setGeometry(twRect(where));
+    return l;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &text, TwRect where, const Font &font,
+                    const QColor &face)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(twRect(where));
+    b->setFont(font);
+    if (face.isValid()) {
+        b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
+                                        " border: %3px outset %2; border-radius: %4px; }"
+                                        "QPushButton:pressed { border-style: inset; }"
+                                        "QPushButton:disabled { color: #808080; }")
+                             .arg(face.name(), face.darker(130).name(), QString::number(px(2)),
+                                  QString::number(px(3))));
+    }
+    return b;
+}
+
+QLabel *pictureArea(QWidget *parent, const char *name, TwRect where, const QString &beeldName, bool border)
+{
+    auto *area = new QLabel(parent);
+    area->setObjectName(QLatin1String(name));
+    area->setGeometry(twRect(where));
+    area->setScaledContents(true);
+    if (border) {
+        area->setFrameShape(QFrame::Box);
+        area->setLineWidth(px(1));
+    }
+    if (!beeldName.isEmpty())
+        loadPicture(area, beeldName);
+    return area;
+}
+
+QFrame *shape(QWidget *parent, const char *name, TwRect where, const QColor &fill)
+{
+    auto *s = new QFrame(parent);
+    s->setObjectName(QLatin1String(name));
+    s->setGeometry(twRect(where));
+    setBackground(s, fill);
+    s->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return s;
+}
+
+namespace {
+
+// A line drawn in its own bounding box, so slanted lines (an arrow head) need no painting by the screen.
+class LineWidget final : public QWidget {
+public:
+    LineWidget(QWidget *parent, QPoint from, QPoint to, int width, const QColor &colour)
+        : QWidget(parent), m_width(width), m_colour(colour)
+    {
+        const int margin = (width + 1) / 2 + 1;
+        const QRect box = QRect(from, to).normalized().adjusted(-margin, -margin, margin, margin);
+        setGeometry(box);
+        m_from = from - box.topLeft();
+        m_to = to - box.topLeft();
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing, m_from.x() != m_to.x() && m_from.y() != m_to.y());
+        p.setPen(QPen(m_colour, m_width, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(m_from, m_to);
+    }
+
+private:
+    int m_width;
+    QColor m_colour;
+    QPoint m_from;
+    QPoint m_to;
+};
+
+} // namespace
+
+QWidget *line(QWidget *parent, const char *name, TwPoint from, TwPoint to, int width, const QColor &colour)
+{
+    auto *l = new LineWidget(parent, twPoint(from), twPoint(to), px(width), colour);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+QGroupBox *yellowFrame(QWidget *parent, const char *name, const QString &title, TwRect where, const Font &font)
+{
+    auto *frame = new QGroupBox(title, parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setGeometry(twRect(where));
+    frame->setFont(font);
+    const QString id = QLatin1String(name);
+    frame->setStyleSheet(QStringLiteral(
+        "QGroupBox#%1 { background-color: #FFFFC0; border: %2px solid #808080; margin-top: %3px; }"
+        "QGroupBox#%1::title { subcontrol-origin: margin; subcontrol-position: top left;"
+        " left: %4px; padding: 0px 1px; color: #000080; background-color: #FFFFC0; }")
+                             .arg(id, QString::number(px(1)), QString::number(px(8)), QString::number(px(6))));
+    return frame;
+}
+
+} // namespace vorsani

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "Twips.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+// The look of every screen, in one place: named colours, Arial at a point size, labels, coloured
+// buttons, picture areas, lines and the light-yellow frames, all placed in twips. Because every size
+// passes through here and Twips.h, the fit factor enlarges every screen alike.
+namespace vorsani {
+
+namespace Colour {
+inline const QColor Black{0x00, 0x00, 0x00};
+inline const QColor White{0xFF, 0xFF, 0xFF};
+inline const QColor DarkBlue{0x00, 0x00, 0x80};
+inline const QColor DarkRed{0x80, 0x00, 0x00};
+inline const QColor Blue{0x00, 0x00, 0xFF};
+inline const QColor Red{0xFF, 0x00, 0x00};
+inline const QColor Yellow{0xFF, 0xFF, 0x00};
+inline const QColor Green{0x00, 0xFF, 0x00};
+inline const QColor Cyan{0x00, 0xFF, 0xFF};
+inline const QColor LightYellow{0xFF, 0xFF, 0xC0};
+inline const QColor LightGrey{0xE0, 0xE0, 0xE0};
+inline const QColor Grey{0x80, 0x80, 0x80};
+inline const QColor MenuGrey{0xF0, 0xF0, 0xF0};
+} // namespace Colour
+
+// Arial at a designed point size; the QFont it gives is scaled by the fit factor.
+class Font {
+public:
+    static Font arial(double points) { return Font(points); }
+
+    Font bold(bool on = true) const;
+    Font underline(bool on = true) const;
+    Font withPoints(double points) const;
+
+    double points() const { return m_points; }
+    bool isBold() const { return m_bold; }
+    bool isUnderline() const { return m_underline; }
+
+    QFont qfont() const;
+    operator QFont() const { return qfont(); }
+
+private:
+    explicit Font(double points) : m_points(points) {}
+
+    double m_points;
+    bool m_bold = false;
+    bool m_underline = false;
+};
+
+// Colours of a widget's own palette.
+void setTextColour(QWidget *widget, const QColor &colour);
+void setBackground(QWidget *widget, const QColor &colour); // fills the widget's background
+
+// A label that sizes itself to its text, at a place in twips. Transparent background.
+QLabel *label(QWidget *parent, const char *name, const QString &text, TwPoint at, const Font &font,
+              const QColor &colour = Colour::Black);
+// A label of a given size in twips.
+QLabel *label(QWidget *parent, const char *name, const QString &text, TwRect where, const Font &font,
+              const QColor &colour = Colour::Black, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+
+// A push button; with a face colour it gets that face, a darker outset border and black text.
+QPushButton *button(QWidget *parent, const char *name, const QString &text, TwRect where, const Font &font,
+                    const QColor &face = QColor());
+
+// A picture area that shows a Beeld picture stretched over it (empty name: left empty).
+QLabel *pictureArea(QWidget *parent, const char *name, TwRect where, const QString &beeldName = QString(),
+                    bool border = false);
+
+// A filled rectangle (shapes, coloured bars) that lets clicks through.
+QFrame *shape(QWidget *parent, const char *name, TwRect where, const QColor &fill);
+
+// A straight line from one point to another, `width` designed pixels wide. Lets clicks through.
+QWidget *line(QWidget *parent, const char *name, TwPoint from, TwPoint to, int width, const QColor &colour);
+
+// The light-yellow frame with a dark-blue title, as the music chooser and the settings frames have.
+QGroupBox *yellowFrame(QWidget *parent, const char *name, const QString &title, TwRect where, const Font &font);
+
+} // namespace vorsani

@@ -15,4 +15,4 @@ build build-asan -DVORSANI_SANITIZE=ON
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-ctest --test-dir "$root/build-asan" --output-on-failure --parallel "$jobs" --label-exclude desktop
+ctest --test-dir "$root/build-asan" --output-on-failure --parallel "$jobs" --label-exclude 'desktop|packaging'

@@ -23,6 +23,7 @@ import scenes as S  # noqa: E402
 
 BEELD = 'assets/Beeld'
 RES = 'shell/resources'
+ICONS = 'packaging/icons/hicolor'
 
 # source name, scene, [(output file, width, height)], options
 # Beeld pictures are twice the pixel size of their area (area twips / 15), for sharp
@@ -52,7 +53,8 @@ PICTURES = [
     ('kaart_voor', S.card_face, [(BEELD + '/kaart2.gif', 274, 290)], {}),
     ('regels', S.info_start, [(BEELD + '/rome3.jpg', 1042, 914)], {}),
     ('logo', S.logo, [(RES + '/logo.png', 434, 290)], {}),
-    ('icoon', S.app_icon, [(RES + '/icon.png', 256, 256)], {}),
+    ('icoon', S.app_icon, [(RES + '/icon.png', 256, 256)]
+     + [(ICONS + '/%dx%d/apps/be.talmiq.vorsani.png' % (n, n), n, n) for n in (16, 24, 32, 48, 64, 128, 256)], {}),
     ('muziek', S.icon_music, [(RES + '/toolbar/muziek.png', 42, 42), (RES + '/toolbar/muziek@2x.png', 84, 84)], {}),
     ('muziek2', S.icon_music_choice, [(RES + '/toolbar/muziek2.png', 42, 42), (RES + '/toolbar/muziek2@2x.png', 84, 84)], {}),
     ('help', S.icon_help, [(RES + '/toolbar/help.png', 42, 42), (RES + '/toolbar/help@2x.png', 84, 84)], {}),

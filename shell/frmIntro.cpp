@@ -20,15 +20,6 @@ namespace {
 
 constexpr int kTimer1Interval = 3000;
 
-// The intro's texts wrap within their boxes.
-QLabel *addLabel(QWidget *parent, const char *name, const QString &text, TwRect where, const Font &font,
-                 const QColor &colour, Qt::Alignment align)
-{
-    QLabel *l = label(parent, name, text, where, font, colour, align);
-    l->setWordWrap(true);
-    return l;
-}
-
 QWidget *visibleMenu()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -74,15 +65,20 @@ frmIntro::frmIntro(QWidget *parent)
 
     pictureArea(frame, "imgLogo", {120, 120, 3255, 2175})->setPixmap(storedPicture(QStringLiteral("logo.png")));
 
-    addLabel(frame, "Label1", QStringLiteral("Vorsani"), {3480, 480, 3495, 975}, Font::arial(36).bold(), Colour::Red,
-             Qt::AlignCenter);
-    addLabel(frame, "lblVersion", QStringLiteral("Versie 1.0"), {3480, 1560, 3495, 375}, Font::arial(10),
-             Colour::Black, Qt::AlignCenter);
-    addLabel(frame, "lblIntro3",
-             QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO TALMIQ\" VOOR MEER UITLEG."),
-             {240, 2640, 6645, 1095}, Font::arial(11).bold(), Colour::DarkBlue, Qt::AlignCenter);
-    addLabel(frame, "lblDank", QStringLiteral("Met dank aan : All Internet Community - ..."),
-             {240, 4440, 6645, 375}, Font::arial(9), Colour::Black, Qt::AlignLeft | Qt::AlignVCenter);
+    // The intro's texts wrap within their boxes.
+    QLabel *const texts[] = {
+        label(frame, "Label1", QStringLiteral("Vorsani"), TwRect{3480, 480, 3495, 975}, Font::arial(36).bold(),
+              Colour::Red, Qt::AlignCenter),
+        label(frame, "lblVersion", QStringLiteral("Versie 1.0"), TwRect{3480, 1560, 3495, 375}, Font::arial(10),
+              Colour::Black, Qt::AlignCenter),
+        label(frame, "lblIntro3",
+              QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO TALMIQ\" VOOR MEER UITLEG."),
+              TwRect{240, 2640, 6645, 1095}, Font::arial(11).bold(), Colour::DarkBlue, Qt::AlignCenter),
+        label(frame, "lblDank", QStringLiteral("Met dank aan : All Internet Community - ..."),
+              TwRect{240, 4440, 6645, 375}, Font::arial(9), Colour::Black, Qt::AlignLeft | Qt::AlignVCenter),
+    };
+    for (QLabel *text : texts)
+        text->setWordWrap(true);
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));

@@ -50,7 +50,7 @@ void frmVorsani1::cmdWissen_Click()
 void frmVorsani1::refresh()
 {
     SeriesScreen::refresh();
-    showFitted(lblAntwoord, m_model.lblAntwoord(), 18, lblAntwoord->width() - 8);
+    showFitted(lblAntwoord, m_model.lblAntwoord(), 18, lblAntwoord->width() - px(8));
     cmdWissen->setVisible(m_model.juistShown());
     cmdWissen->setEnabled(m_model.juistShown());
 }

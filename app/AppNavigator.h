@@ -29,8 +29,6 @@ public:
     void closeHelp(HelpKind kind) override;
     MusicControl &music() override;
 
-    bool hasMusic() const { return m_music != nullptr; }
-
 private:
     MusicFactory m_makeMusic;
     std::unique_ptr<MusicControl> m_music;

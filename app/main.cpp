@@ -1,14 +1,14 @@
 #include "AppNavigator.h"
+#include "Look.h"
 #include "Pictures.h"
 #include "frmIntro.h"
 
 #include <QApplication>
-#include <QFont>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setFont(QFont(QStringLiteral("Arial"), 9));
+    QApplication::setFont(vorsani::Font::arial(9));
     QApplication::setWindowIcon(QIcon(vorsani::storedPicture(QStringLiteral("icon.png"))));
 
     vorsani::AppNavigator roads;

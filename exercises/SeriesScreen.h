@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Look.h"
 #include "ScreenFrame.h"
 
-#include <QRect>
 #include <array>
 
 class QFrame;
@@ -18,11 +18,14 @@ class SeriesModel;
 
 // Where the controls of exercises 1 and 4 differ (twips).
 struct SeriesLayout {
-    QRect label3;
-    int cmdJuistX, cmdVolgendeX, cmdNogEensX;
-    QRect img01;
-    bool img01Border;
-    int frame1X, txtAntwoordX;
+    TwRect label3;
+    int cmdJuistX = 0;
+    int cmdVolgendeX = 0;
+    int cmdNogEensX = 0;
+    TwRect img01;
+    bool img01Border = false;
+    int frame1X = 0;
+    int txtAntwoordX = 0;
 };
 
 // The screen part that exercises 1 and 4 share: question, buttons, score, faces, the settings frame
@@ -41,8 +44,8 @@ protected:
     virtual void refresh();
     void keyPressEvent(QKeyEvent *event) override;
 
-    QLabel *label(const char *name, const QString &text, const QRect &where, int points, bool bold);
-    QPushButton *button(const char *name, const QString &text, const QRect &where);
+    // The font of the exercise buttons.
+    static Font buttonFont() { return Font::arial(13).bold(); }
     // Shows text in bold Arial of `points`, smaller where needed to fit `room` pixels.
     static void showFitted(QLabel *area, const QString &text, int points, int room);
 
@@ -51,8 +54,17 @@ protected:
     QLabel *img01 = nullptr;
 
 private:
+    void buildPictures(const SeriesLayout &layout);
+    void buildQuestion(const SeriesLayout &layout, const QString &label3);
+    void buildButtons(const SeriesLayout &layout);
+    void buildScore();
     void buildSettings();
-    void reportDataFailure(const QString &message);
+    void buildAnswerBox(const SeriesLayout &layout);
+    void connectModel();
+
+    void imgInstellen_Click();
+    void showEndMessage();
+    void reportDataFailure();
     void showFittedVraag();
 
     SeriesModel &m_model;

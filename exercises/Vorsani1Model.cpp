@@ -16,7 +16,7 @@ void Vorsani1Model::storeAntwoord(const QString &text)
     m_lblAntwoord = text.toUpper();
 }
 
-void Vorsani1Model::cmdWissen_Click()
+void Vorsani1Model::clearAnswer()
 {
     if (state() == State::Answering)
         setAntwoord(QString());
@@ -30,15 +30,16 @@ bool Vorsani1Model::ToonVraag()
         const int k = static_cast<int>(Rnd() * 10) + 1;
         richting = k % 2 == 1 ? 1 : 2;
     }
-    if (richting == 1) {
+    // The prompt changes only with a question read in full.
+    if (richting == 1 && LaadNaarLetters()) {
         setOpgave(opgaveRomeins());
-        return LaadNaarLetters();
+        return true;
     }
-    if (richting == 2) {
+    if (richting == 2 && LaadNaarGetal()) {
         setOpgave(opgaveDecimaal());
-        return LaadNaarGetal();
+        return true;
     }
-    return true;
+    return richting != 1 && richting != 2;
 }
 
 bool Vorsani1Model::LaadNaarLetters()

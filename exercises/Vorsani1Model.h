@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SeriesCommon.h"
+#include "SeriesModel.h"
 
 namespace vorsani {
 
@@ -12,7 +12,7 @@ public:
 
     // The typed answer as the pupil reads it back, in upper case.
     QString lblAntwoord() const { return m_lblAntwoord; }
-    void cmdWissen_Click();
+    void clearAnswer();               // "Wissen"
 
 protected:
     bool ToonVraag() override;

@@ -9,14 +9,14 @@ Vorsani4Model::Vorsani4Model(QObject *parent)
 {
 }
 
-void Vorsani4Model::cboOpgave_Click(int index)
+void Vorsani4Model::pick(int index)
 {
     if (index < 0 || index >= m_entries.size())
         return;
     setAntwoord(m_entries.at(index));
 }
 
-void Vorsani4Model::Timer1_Timer()
+void Vorsani4Model::nextPicture()
 {
     if (++m_pictureCounter > 3)
         m_pictureCounter = 1;
@@ -34,12 +34,12 @@ void Vorsani4Model::clearList()
 bool Vorsani4Model::ToonVraag()
 {
     // There is no mixed direction here: everything but 1 asks for the decimal form.
-    if (pupil().Richting == 1) {
-        setOpgave(opgaveRomeins());
-        return LaadNaarLetters();
-    }
-    setOpgave(opgaveDecimaal());
-    return LaadNaarGetal();
+    // The prompt changes only with a question read in full.
+    const bool toRoman = pupil().Richting == 1;
+    if (!(toRoman ? LaadNaarLetters() : LaadNaarGetal()))
+        return false;
+    setOpgave(toRoman ? opgaveRomeins() : opgaveDecimaal());
+    return true;
 }
 
 bool Vorsani4Model::LaadNaarLetters()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SeriesCommon.h"
+#include "SeriesModel.h"
 
 namespace vorsani {
 
@@ -15,8 +15,8 @@ public:
 
     // The entries of cboOpgave, in file order.
     QStringList entries() const { return m_entries; }
-    void cboOpgave_Click(int index);   // a pick copies the entry into the answer box
-    void Timer1_Timer();                // shows the next of the three pictures
+    void pick(int index);               // a pick copies the entry into the answer box
+    void nextPicture();                 // shows the next of the three pictures
     int pictureCounter() const { return m_pictureCounter; }
 
 signals:

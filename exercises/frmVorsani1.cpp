@@ -10,8 +10,16 @@
 namespace vorsani {
 
 namespace {
-const SeriesLayout kLayout{QRect(240, 1200, 4320, 420), 2640, 2520, 1080, QRect(4680, 0, 7335, 8415), true,
-                           3840, 3960};
+const SeriesLayout kLayout{
+    .label3 = {240, 1200, 4320, 420},
+    .cmdJuistX = 2640,
+    .cmdVolgendeX = 2520,
+    .cmdNogEensX = 1080,
+    .img01 = {4680, 0, 7335, 8415},
+    .img01Border = true,
+    .frame1X = 3840,
+    .txtAntwoordX = 3960,
+};
 }
 
 frmVorsani1 *frmVorsani1::open(Vorsani1Model &model, QWidget *parent)
@@ -23,27 +31,26 @@ frmVorsani1::frmVorsani1(Vorsani1Model &model, QWidget *parent)
     : SeriesScreen(ScreenKind::Vorsani1, model, kLayout, QStringLiteral("Tik je antwoord in :"), parent)
     , m_model(model)
 {
-    lblAntwoord = label("lblAntwoord", QString(), twRect(240, 1680, 4155, 540), 18, true);
+    lblAntwoord = label(this, "lblAntwoord", QString(), TwRect{240, 1680, 4155, 540}, Font::arial(18).bold(),
+                        Colour::DarkBlue, Qt::AlignCenter);
     lblAntwoord->setFrameShape(QFrame::Box);
-    lblAntwoord->setAlignment(Qt::AlignCenter);
-    lblAntwoord->setAutoFillBackground(true);
-    QPalette p = lblAntwoord->palette();
-    p.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xC0)); // a read-back, not a second box to type in
-    p.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
-    lblAntwoord->setPalette(p);
+    setFill(lblAntwoord, Colour::LightYellow); // a read-back, not a second box to type in
 
-    cmdWissen = button("cmdWissen", QStringLiteral("Wissen"), twRect(240, 2400, 1695, 855));
-    connect(cmdWissen, &QPushButton::clicked, this, [this] {
-        m_model.cmdWissen_Click();
-        txtAntwoord->setFocus();
-    });
+    cmdWissen = button(this, "cmdWissen", QStringLiteral("Wissen"), {240, 2400, 1695, 855}, buttonFont());
+    connect(cmdWissen, &QPushButton::clicked, this, &frmVorsani1::cmdWissen_Click);
     refresh();
+}
+
+void frmVorsani1::cmdWissen_Click()
+{
+    m_model.clearAnswer();
+    txtAntwoord->setFocus();
 }
 
 void frmVorsani1::refresh()
 {
     SeriesScreen::refresh();
-    showFitted(lblAntwoord, m_model.lblAntwoord(), 18, lblAntwoord->width() - 8);
+    showFitted(lblAntwoord, m_model.lblAntwoord(), 18, lblAntwoord->width() - px(8));
     cmdWissen->setVisible(m_model.juistShown());
     cmdWissen->setEnabled(m_model.juistShown());
 }

@@ -20,6 +20,8 @@ protected:
     void refresh() override;
 
 private:
+    void cmdWissen_Click();
+
     Vorsani1Model &m_model;
     QLabel *lblAntwoord = nullptr;
     QPushButton *cmdWissen = nullptr;

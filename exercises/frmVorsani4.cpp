@@ -9,8 +9,16 @@
 namespace vorsani {
 
 namespace {
-const SeriesLayout kLayout{QRect(240, 1080, 3780, 720), 1320, 1200, 960, QRect(4680, 120, 7215, 8175), false,
-                           4080, 4200};
+const SeriesLayout kLayout{
+    .label3 = {240, 1080, 3780, 720},
+    .cmdJuistX = 1320,
+    .cmdVolgendeX = 1200,
+    .cmdNogEensX = 960,
+    .img01 = {4680, 120, 7215, 8175},
+    .img01Border = false,
+    .frame1X = 4080,
+    .txtAntwoordX = 4200,
+};
 }
 
 frmVorsani4 *frmVorsani4::open(Vorsani4Model &model, QWidget *parent)
@@ -26,19 +34,27 @@ frmVorsani4::frmVorsani4(Vorsani4Model &model, QWidget *parent)
     cboOpgave = new QComboBox(this);
     cboOpgave->setObjectName(QStringLiteral("cboOpgave"));
     cboOpgave->setGeometry(twRect(240, 1920, 3735, 405));
-    QFont f(QStringLiteral("Arial"), 12);
-    f.setBold(true);
-    cboOpgave->setFont(f);
-    connect(cboOpgave, &QComboBox::activated, &m_model, &Vorsani4Model::cboOpgave_Click);
+    cboOpgave->setFont(Font::arial(12).bold());
+    connect(cboOpgave, &QComboBox::activated, this, &frmVorsani4::cboOpgave_Click);
     connect(&m_model, &Vorsani4Model::entriesChanged, this, &frmVorsani4::fillList);
     fillList();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(Vorsani4Model::Timer1Interval);
-    connect(Timer1, &QTimer::timeout, &m_model, &Vorsani4Model::Timer1_Timer);
+    connect(Timer1, &QTimer::timeout, this, &frmVorsani4::Timer1_Timer);
     Timer1->start();
     refresh();
+}
+
+void frmVorsani4::cboOpgave_Click(int index)
+{
+    m_model.pick(index);
+}
+
+void frmVorsani4::Timer1_Timer()
+{
+    m_model.nextPicture();
 }
 
 void frmVorsani4::fillList()

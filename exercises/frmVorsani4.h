@@ -20,6 +20,8 @@ public:
     explicit frmVorsani4(Vorsani4Model &model, QWidget *parent = nullptr);
 
 private:
+    void cboOpgave_Click(int index);
+    void Timer1_Timer();
     void fillList();
 
     Vorsani4Model &m_model;

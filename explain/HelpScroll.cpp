@@ -1,6 +1,7 @@
 #include "HelpScroll.h"
 
 #include "HelpText.h"
+#include "Look.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -77,7 +78,7 @@ HelpCanvas::HelpCanvas(QSize inner)
 
 QFont HelpCanvas::lineFont()
 {
-    QFont font(QStringLiteral("Arial"), 12, QFont::Bold);
+    QFont font = Font::arial(12).bold();
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }

@@ -30,7 +30,6 @@ public:
     int AantalRegels() const { return static_cast<int>(m_regels.size()); }
     int Verschuiving() const { return m_verschuiving; }
     int pitch() const { return m_pitch; }
-    int boxHeight() const { return m_boxHeight; }
     bool closeVisible() const { return m_closeVisible; }
     // Changes each time the lines are read, so drawings cached per line can be dropped.
     int generation() const { return m_generation; }

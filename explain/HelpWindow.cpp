@@ -2,6 +2,7 @@
 
 #include "Folders.h"
 #include "HelpFrameHints.h"
+#include "Look.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -107,7 +108,8 @@ HelpWindow::HelpWindow(HelpKind kind, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_kind(kind),
       picEinde(new HelpBox(this)),
-      cmdEinde(new QPushButton(QStringLiteral("Sluiten"), this)),
+      cmdEinde(button(this, "cmdEinde", QStringLiteral("Sluiten"), {3720, 4320, 1215, 495}, Font::arial(15.75),
+                      Colour::Cyan, Colour::LightCyan, 0)),
       tmrVeld(new QTimer(this)),
       m_scroll(helpDataPath(QString::fromLatin1(helpSpec(kind).file)), innerSize.height(), HelpCanvas::linePitch()),
       m_canvas(innerSize)
@@ -116,22 +118,11 @@ HelpWindow::HelpWindow(HelpKind kind, QWidget *parent)
     setObjectName(QString::fromLatin1(row.objectName));
     setWindowTitle(QString::fromLatin1(row.caption));
     setFixedSize(twSize(8415, 4920));
-    setAutoFillBackground(true);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(grey);
+    setFill(this, Colour::LightGrey);
 
     picEinde->setObjectName(QStringLiteral("picEinde"));
     picEinde->setGeometry(QRect(QPoint(0, 0), boxSize));
 
-    cmdEinde->setObjectName(QStringLiteral("cmdEinde"));
-    cmdEinde->setGeometry(twRect(3720, 4320, 1215, 495));
-    QFont buttonFont(QStringLiteral("Arial"));
-    buttonFont.setPointSizeF(15.75);
-    cmdEinde->setFont(buttonFont);
-    cmdEinde->setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: #00FFFF; color: black; border: 2px outset #80FFFF; }"
-        "QPushButton:pressed { border-style: inset; }"));
     connect(cmdEinde, &QPushButton::clicked, this, &HelpWindow::cmdEinde_Click);
 
     tmrVeld->setObjectName(QStringLiteral("tmrVeld"));

@@ -1,5 +1,6 @@
 #include "frmInfo.h"
 
+#include "Look.h"
 #include "Pictures.h"
 #include "Twips.h"
 #include "fraConverteren.h"
@@ -14,39 +15,18 @@ namespace vorsani {
 
 namespace {
 
-const QColor kPaleYellow(0xFF, 0xFF, 0xC0);
-const QColor kDarkBlue(0x00, 0x00, 0x80);
-
 // Each button in its own colour, top to bottom; the two Afspraken buttons share one.
 const QColor kButtonColours[] = {
-    QColor(0xFF, 0xFF, 0x00), // yellow
-    QColor(0x00, 0xFF, 0x00), // green
-    QColor(0x00, 0xFF, 0xFF), // cyan
-    QColor(0xC0, 0xFF, 0xFF), // pale cyan
-    QColor(0xC0, 0xFF, 0xFF), // pale cyan
-    QColor(0xC0, 0xC0, 0xFF), // pale blue
-    QColor(0xFF, 0xC0, 0xFF), // pink
+    Colour::Yellow, Colour::Green, Colour::Cyan, Colour::PaleCyan, Colour::PaleCyan, Colour::PaleBlue, Colour::Pink,
 };
 
-QFont arial(qreal points, bool bold, bool underline)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    f.setUnderline(underline);
-    return f;
-}
-
-QPlainTextEdit *makeTextBox(QWidget *parent, const char *name, const QRect &where, bool scrollBar)
+QPlainTextEdit *makeTextBox(QWidget *parent, const char *name, TwRect where, bool scrollBar)
 {
     auto *box = new QPlainTextEdit(parent);
     box->setObjectName(QLatin1String(name));
-    box->setGeometry(where);
-    box->setFont(arial(14.25, false, false));
-    QPalette pal = box->palette();
-    pal.setColor(QPalette::Base, kPaleYellow);
-    pal.setColor(QPalette::Text, kDarkBlue);
-    box->setPalette(pal);
+    box->setGeometry(twRect(where));
+    box->setFont(Font::arial(14.25));
+    setPaper(box, Colour::LightYellow, Colour::DarkBlue);
     box->setVerticalScrollBarPolicy(scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -86,39 +66,25 @@ void InfoButton::focusInEvent(QFocusEvent *event)
 
 frmInfo::frmInfo(QWidget *parent) : ScreenFrame(ScreenKind::Info, parent)
 {
-    Label2 = new QLabel(QStringLiteral("Beweeg met de muis over de knoppen."), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(arial(15.75, false, true));
-    Label2->move(twPoint(240, 120));
-    Label2->adjustSize();
+    Label2 = label(this, "Label2", QStringLiteral("Beweeg met de muis over de knoppen."), TwPoint{240, 120},
+                   Font::arial(15.75).underline());
 
     for (int i = 0; i < InfoModel::buttonCount(); ++i) {
         auto *button = new InfoButton(InfoModel::buttonCaption(i + 1), this);
         button->setObjectName(QStringLiteral("cmdInfo%1").arg(i + 1));
         button->setGeometry(twRect(240, 720 + 960 * i, 2175, 735));
-        button->setFont(arial(15.75, true, false));
-        QPalette pal = button->palette();
-        pal.setColor(QPalette::Button, kButtonColours[i]);
-        pal.setColor(QPalette::ButtonText, Qt::black);
-        button->setPalette(pal);
+        button->setFont(Font::arial(15.75).bold());
+        setFace(button, kButtonColours[i]);
         connect(button, &InfoButton::touched, this,
                 [this, i](bool byKeyboard, bool backwards) { touch(i + 1, !(byKeyboard && backwards)); });
         cmdInfo[i] = button;
     }
 
-    lblInfo = new QLabel(this);
-    lblInfo->setObjectName(QStringLiteral("lblInfo"));
-    lblInfo->setFont(arial(18, true, true));
-    lblInfo->move(twPoint(2760, 720));
+    lblInfo = label(this, "lblInfo", QString(), TwPoint{2760, 720}, Font::arial(18).bold().underline());
+    img01 = pictureArea(this, "img01", {3240, 720, 7815, 6855}, QString(), true);
 
-    img01 = new QLabel(this);
-    img01->setObjectName(QStringLiteral("img01"));
-    img01->setGeometry(twRect(3240, 720, 7815, 6855));
-    img01->setFrameStyle(QFrame::Box | QFrame::Plain);
-    img01->setLineWidth(1);
-
-    txtInfo = makeTextBox(this, "txtInfo", twRect(2760, 1200, 9135, 6135), true);
-    txtInfoB = makeTextBox(this, "txtInfoB", twRect(2760, 1200, 9135, 3495), false);
+    txtInfo = makeTextBox(this, "txtInfo", {2760, 1200, 9135, 6135}, true);
+    txtInfoB = makeTextBox(this, "txtInfoB", {2760, 1200, 9135, 3495}, false);
 
     m_fraConverteren = new fraConverteren(this);
     m_fraConverteren->move(twPoint(2760, 1200));

@@ -27,6 +27,9 @@ MuziekHost::MuziekHost(std::unique_ptr<MidiPlayer> player, QObject *parent)
 {
     setObjectName(QStringLiteral("frmMuziek"));
     m_player->setRepeat(Herhalingen);
+    // Off and on again, the same start-up steps the intro runs later: a tune that plays goes on
+    // playing, and one still opening is left alone (both toggles do nothing then), so starting
+    // never leaves the music switched off.
     StartMuziek();
     MuziekAanUit();
     MuziekAanUit();

@@ -1,6 +1,7 @@
 #include "fraConverteren.h"
 
 #include "Dialogs.h"
+#include "Look.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -20,17 +21,6 @@
 namespace vorsani {
 
 namespace {
-
-const QColor kPaleYellow(0xFF, 0xFF, 0xC0);
-const QColor kDarkRed(0x80, 0x00, 0x00);
-
-QFont arial(qreal points, bool bold)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 // A safety net behind the explicit routes of ConverterInput: whatever still slips into the box
 // is put through the same filter, so the engine never sees a character the pupil could not type.
@@ -170,13 +160,10 @@ fraConverteren::fraConverteren(QWidget *parent) : QFrame(parent)
     setObjectName(QStringLiteral("fraConverteren"));
     setFixedSize(twSize(7815, 4455));
     setFrameStyle(QFrame::Box | QFrame::Plain);
-    setLineWidth(1);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kPaleYellow);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    setPalette(pal);
-    setFont(arial(9.75, false));
+    setLineWidth(px(1));
+    setFill(this, Colour::LightYellow);
+    setCaptionColour(this, Colour::Black);
+    setFont(Font::arial(9.75));
 
     Frame2 = new QGroupBox(QStringLiteral("Kies hoe je getallen je wil omzetten : "), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -200,7 +187,7 @@ fraConverteren::fraConverteren(QWidget *parent) : QFrame(parent)
     txtInput = new ConverterInput(m_model, this);
     txtInput->setObjectName(QStringLiteral("txtInput"));
     txtInput->setGeometry(twRect(360, 2160, 4215, 435));
-    txtInput->setFont(arial(14.25, true));
+    txtInput->setFont(Font::arial(14.25).bold());
 
     cmdWissen = new QPushButton(QStringLiteral("Wissen"), this);
     cmdWissen->setObjectName(QStringLiteral("cmdWissen"));
@@ -215,13 +202,7 @@ fraConverteren::fraConverteren(QWidget *parent) : QFrame(parent)
     lblOutput2->setObjectName(QStringLiteral("lblOutput2"));
     lblOutput2->move(twPoint(360, 3480));
 
-    lblOutput = new QLabel(this);
-    lblOutput->setObjectName(QStringLiteral("lblOutput"));
-    lblOutput->move(twPoint(360, 3840));
-    lblOutput->setFont(arial(14.25, true));
-    QPalette red = lblOutput->palette();
-    red.setColor(QPalette::WindowText, kDarkRed);
-    lblOutput->setPalette(red);
+    lblOutput = label(this, "lblOutput", QString(), TwPoint{360, 3840}, Font::arial(14.25).bold(), Colour::DarkRed);
 
     connect(optDecimaalNaarRomeins, &QRadioButton::clicked, this, &fraConverteren::optDecimaalNaarRomeins_Click);
     connect(optRomeinsNaarDecimaal, &QRadioButton::clicked, this, &fraConverteren::optRomeinsNaarDecimaal_Click);

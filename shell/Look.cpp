@@ -87,18 +87,12 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, TwRect whe
 QPushButton *button(QWidget *parent, const char *name, const QString &text, TwRect where, const Font &font,
                     const QColor &face)
 {
+    if (face.isValid())
+        return button(parent, name, text, where, font, face, face.darker(130), 3);
     auto *b = new QPushButton(text, parent);
     b->setObjectName(QLatin1String(name));
     b->setGeometry(twRect(where));
     b->setFont(font);
-    if (face.isValid()) {
-        b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
-                                        " border: %3px outset %2; border-radius: %4px; }"
-                                        "QPushButton:pressed { border-style: inset; }"
-                                        "QPushButton:disabled { color: #808080; }")
-                             .arg(face.name(), face.darker(130).name(), QString::number(px(2)),
-                                  QString::number(px(3))));
-    }
     return b;
 }
 
@@ -170,6 +164,55 @@ QWidget *line(QWidget *parent, const char *name, TwPoint from, TwPoint to, int w
 
 QGroupBox *yellowFrame(QWidget *parent, const char *name, const QString &title, TwRect where, const Font &font)
 {
+    return yellowFrame(parent, name, title, where, font, 8);
+}
+
+void setFill(QWidget *widget, const QColor &colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, colour);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+void setFace(QWidget *widget, const QColor &face)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Button, face);
+    p.setColor(QPalette::ButtonText, Colour::Black);
+    widget->setPalette(p);
+}
+
+void setPaper(QWidget *widget, const QColor &paper, const QColor &ink)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Base, paper);
+    p.setColor(QPalette::Text, ink);
+    widget->setPalette(p);
+}
+
+void setCaptionColour(QWidget *widget, const QColor &colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, colour);
+    widget->setPalette(p);
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &text, TwRect where, const Font &font,
+                    const QColor &face, const QColor &border, int radius)
+{
+    QPushButton *b = button(parent, name, text, where, font);
+    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
+                                    " border: %3px outset %2; border-radius: %4px; }"
+                                    "QPushButton:pressed { border-style: inset; }"
+                                    "QPushButton:disabled { color: #808080; }")
+                         .arg(face.name(), border.name(), QString::number(px(2)), QString::number(px(radius))));
+    return b;
+}
+
+QGroupBox *yellowFrame(QWidget *parent, const char *name, const QString &title, TwRect where, const Font &font,
+                       int titleRoom)
+{
     auto *frame = new QGroupBox(title, parent);
     frame->setObjectName(QLatin1String(name));
     frame->setGeometry(twRect(where));
@@ -179,7 +222,7 @@ QGroupBox *yellowFrame(QWidget *parent, const char *name, const QString &title, 
         "QGroupBox#%1 { background-color: #FFFFC0; border: %2px solid #808080; margin-top: %3px; }"
         "QGroupBox#%1::title { subcontrol-origin: margin; subcontrol-position: top left;"
         " left: %4px; padding: 0px 1px; color: #000080; background-color: #FFFFC0; }")
-                             .arg(id, QString::number(px(1)), QString::number(px(8)), QString::number(px(6))));
+                             .arg(id, QString::number(px(1)), QString::number(px(titleRoom)), QString::number(px(6))));
     return frame;
 }
 

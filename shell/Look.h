@@ -31,6 +31,13 @@ inline const QColor LightYellow{0xFF, 0xFF, 0xC0};
 inline const QColor LightGrey{0xE0, 0xE0, 0xE0};
 inline const QColor Grey{0x80, 0x80, 0x80};
 inline const QColor MenuGrey{0xF0, 0xF0, 0xF0};
+inline const QColor DeepRed{0xC0, 0x00, 0x00};   // the numbers to convert, the pupil's name
+inline const QColor DeepBlue{0x00, 0x00, 0xC0};  // the farewell words
+inline const QColor PaleCyan{0xC0, 0xFF, 0xFF};
+inline const QColor PaleBlue{0xC0, 0xC0, 0xFF};
+inline const QColor Pink{0xFF, 0xC0, 0xFF};
+inline const QColor LightCyan{0x80, 0xFF, 0xFF};
+inline const QColor DarkCyan{0x00, 0xB0, 0xB0};
 } // namespace Colour
 
 // Arial at a designed point size; the QFont it gives is scaled by the fit factor.
@@ -84,5 +91,22 @@ QWidget *line(QWidget *parent, const char *name, TwPoint from, TwPoint to, int w
 
 // The light-yellow frame with a dark-blue title, as the music chooser and the settings frames have.
 QGroupBox *yellowFrame(QWidget *parent, const char *name, const QString &title, TwRect where, const Font &font);
+
+// Only the widget's own background (QPalette::Window), so buttons inside keep their faces.
+void setFill(QWidget *widget, const QColor &colour);
+// The face of a button the style draws (QPalette::Button), with black text.
+void setFace(QWidget *widget, const QColor &face);
+// Paper and ink of a text box (QPalette::Base and QPalette::Text).
+void setPaper(QWidget *widget, const QColor &paper, const QColor &ink);
+// Only the caption of an option (QPalette::WindowText); its mark keeps the style's colour.
+void setCaptionColour(QWidget *widget, const QColor &colour);
+
+// A coloured button with a border of its own colour and corners of `radius` designed pixels.
+QPushButton *button(QWidget *parent, const char *name, const QString &text, TwRect where, const Font &font,
+                    const QColor &face, const QColor &border, int radius);
+
+// The light-yellow frame with `titleRoom` designed pixels above its border for the title.
+QGroupBox *yellowFrame(QWidget *parent, const char *name, const QString &title, TwRect where, const Font &font,
+                       int titleRoom);
 
 } // namespace vorsani

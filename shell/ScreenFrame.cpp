@@ -1,6 +1,7 @@
 #include "ScreenFrame.h"
 
 #include "ClickLabel.h"
+#include "Look.h"
 #include "MusicControl.h"
 #include "Pictures.h"
 #include "Twips.h"
@@ -16,28 +17,26 @@ namespace vorsani {
 
 namespace {
 
-// Edge lines use the title-bar text colour (white); exercise 3 draws its right edge in the menu colour.
-const QColor kTitleText(0xFF, 0xFF, 0xFF);
-const QColor kMenuColour(0xF0, 0xF0, 0xF0);
-
 constexpr int kIconY = 7560;
 constexpr int kIconSize = 630;
 constexpr int kShp1Y = 7440;
 constexpr int kShp1Height = 855;
 
+// Edge lines use the title-bar text colour (white); exercise 3 draws its right edge in the menu colour.
 const std::array<FrameSpec, 6> kFrames{{
-    {"frmMenu", "  VORSANI", 240, 3735, 360, 1080, 1800, 2520, -1, 3240, 960, 3840,
-     HelpMenu, true, true, kTitleText, kTitleText},
-    {"frmVorsani1", "  VORSANI  -  OEFENING  1", 120, 3735, -1, 240, 960, 1680, 2400, 3120, 840, 3840,
-     HelpOefening1, true, false, kTitleText, kTitleText},
-    {"frmVorsani2", "  VORSANI  -  OEFENING  2", 120, 3015, -1, 240, 960, 1680, -1, 2400, 120, 3840,
-     HelpOefening2, true, false, kTitleText, kTitleText},
-    {"frmVorsani3", "  VORSANI  -  OEFENING  3", 120, 3735, -1, 240, 960, 1680, 2400, 3120, 840, 3840,
-     HelpOefening3, true, false, QColor(Qt::white), kMenuColour},
-    {"frmVorsani4", "  VORSANI  -  OEFENING  4", 120, 3735, -1, 240, 960, 1680, 2400, 3120, 840, 3840,
-     HelpOefening4, true, false, kTitleText, kTitleText},
-    {"frmInfo", " VORSANI  -  DE  REGELS  EN  ANDERE  INFORMATIE", 120, 3015, -1, 240, 960, 1680, -1, 2400, 840, 3840,
-     HelpInfo, false, false, kTitleText, kTitleText},
+    {.objectName = "frmMenu", .caption = "  VORSANI", .shp1X = 240, .imgInfoX = 360, .imgMuziekX = 1080,
+     .imgMuziek2X = 1800, .imgHelpX = 2520, .imgSluitenX = 3240, .fraMuziekX = 960, .help = HelpMenu,
+     .closeToFarewell = true},
+    {.objectName = "frmVorsani1", .caption = "  VORSANI  -  OEFENING  1", .imgInstellenX = 2400,
+     .imgSluitenX = 3120, .help = HelpOefening1},
+    {.objectName = "frmVorsani2", .caption = "  VORSANI  -  OEFENING  2", .shp1Width = 3015, .imgSluitenX = 2400,
+     .fraMuziekX = 120, .help = HelpOefening2},
+    {.objectName = "frmVorsani3", .caption = "  VORSANI  -  OEFENING  3", .imgInstellenX = 2400,
+     .imgSluitenX = 3120, .help = HelpOefening3, .rightLine = Colour::MenuGrey},
+    {.objectName = "frmVorsani4", .caption = "  VORSANI  -  OEFENING  4", .imgInstellenX = 2400,
+     .imgSluitenX = 3120, .help = HelpOefening4},
+    {.objectName = "frmInfo", .caption = " VORSANI  -  DE  REGELS  EN  ANDERE  INFORMATIE", .shp1Width = 3015,
+     .imgSluitenX = 2400, .help = HelpInfo, .titleTimer = false},
 }};
 
 const std::array<MusicOption, 7> kMusic{{
@@ -64,20 +63,10 @@ const std::array<MusicOption, 7> &musicOptions()
 
 void addPlayAreaLines(QWidget *window, const QColor &bottom, const QColor &right)
 {
-    auto line = [window](const char *name, const QRect &where, const QColor &colour) {
-        auto *l = new QFrame(window);
-        l->setObjectName(QLatin1String(name));
-        l->setGeometry(where);
-        l->setAutoFillBackground(true);
-        QPalette p = l->palette();
-        p.setColor(QPalette::Window, colour);
-        l->setPalette(p);
-        l->setAttribute(Qt::WA_TransparentForMouseEvents);
-        return l;
-    };
-    // 2 pixels wide along the bottom (0,8400 to 12000,8400) and right (12000,0 to 12000,8400) edges.
-    line("Line4", QRect(0, tw(8400) - 1, tw(12000) + 1, 2), bottom);
-    line("Line5", QRect(tw(12000) - 1, 0, 2, tw(8400) + 1), right);
+    // 2 pixels wide along the bottom (0,8400 to 12000,8400) and right (12000,0 to 12000,8400) edges,
+    // centred on the edge.
+    shape(window, "Line4", {}, bottom)->setGeometry(0, tw(8400) - px(1), tw(12000) + px(1), px(2));
+    shape(window, "Line5", {}, right)->setGeometry(tw(12000) - px(1), 0, px(2), tw(8400) + px(1));
 }
 
 namespace {
@@ -123,13 +112,8 @@ ScreenFrame::ScreenFrame(ScreenKind kind, QWidget *parent)
     const FrameSpec &s = design();
     setUpFullScreenWindow(this, QLatin1String(s.objectName), QString::fromUtf8(s.caption));
 
-    m_shp1 = new QFrame(this);
-    m_shp1->setObjectName(QStringLiteral("shp1"));
-    m_shp1->setGeometry(twRect(s.shp1X, kShp1Y, s.shp1Width, kShp1Height));
-    m_shp1->setAutoFillBackground(true);
-    QPalette yellow = m_shp1->palette();
-    yellow.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xC0));
-    m_shp1->setPalette(yellow);
+    m_shp1 = shape(this, "shp1", {s.shp1X, kShp1Y, s.shp1Width, kShp1Height}, Colour::LightYellow);
+    m_shp1->setAttribute(Qt::WA_TransparentForMouseEvents, false); // the bar takes stray clicks itself
     m_frameWidgets << m_shp1;
 
     if (s.imgInfoX >= 0) {
@@ -188,17 +172,9 @@ ClickLabel *ScreenFrame::addIcon(const char *name, int x, const QString &picture
 void ScreenFrame::buildChooser()
 {
     const FrameSpec &s = design();
-    m_fraMuziek = new QGroupBox(QStringLiteral(" Kies de muziek :"), this);
-    m_fraMuziek->setObjectName(QStringLiteral("fraMuziek"));
-    m_fraMuziek->setGeometry(twRect(s.fraMuziekX, s.fraMuziekY, 2295, 3495));
-    m_fraMuziek->setStyleSheet(QStringLiteral(
-        "QGroupBox#fraMuziek { background-color: #FFFFC0; border: 1px solid #808080; margin-top: 8px; }"
-        "QGroupBox#fraMuziek::title { subcontrol-origin: margin; subcontrol-position: top left;"
-        " left: 6px; padding: 0px 1px; color: #000080; background-color: #FFFFC0; }"));
-    QFont bold(QStringLiteral("Arial"), 9);
-    bold.setBold(true);
-    m_fraMuziek->setFont(bold);
-    const QFont plain(QStringLiteral("Arial"), 9);
+    m_fraMuziek = yellowFrame(this, "fraMuziek", QStringLiteral(" Kies de muziek :"),
+                              {s.fraMuziekX, s.fraMuziekY, 2295, 3495}, Font::arial(9).bold());
+    const Font plain = Font::arial(9);
 
     for (int i = 0; i < 7; ++i) {
         auto *opt = new QRadioButton(QString::fromUtf8(kMusic[i].caption), m_fraMuziek);
@@ -209,10 +185,7 @@ void ScreenFrame::buildChooser()
         connect(opt, &QRadioButton::clicked, this, [this, i] { optMuziek_Click(i); });
         m_optMuziek[i] = opt;
     }
-    auto *ok = new QPushButton(QStringLiteral("O.K."), m_fraMuziek);
-    ok->setObjectName(QStringLiteral("cmdMuziekKeuze"));
-    ok->setGeometry(twRect(720, 3000, 855, 375));
-    ok->setFont(plain);
+    QPushButton *ok = button(m_fraMuziek, "cmdMuziekKeuze", QStringLiteral("O.K."), {720, 3000, 855, 375}, plain);
     connect(ok, &QPushButton::clicked, this, &ScreenFrame::cmdMuziekKeuze_Click);
 
     m_fraMuziek->hide();

@@ -21,15 +21,23 @@ enum class ScreenKind { Menu, Vorsani1, Vorsani2, Vorsani3, Vorsani4, Info };
 
 // What differs between the six main screens. x positions and sizes in twips; -1 = no such icon.
 struct FrameSpec {
-    const char *objectName;
-    const char *caption;
-    int shp1X, shp1Width;
-    int imgInfoX, imgMuziekX, imgMuziek2X, imgHelpX, imgInstellenX, imgSluitenX;
-    int fraMuziekX, fraMuziekY;
-    HelpKind help;
-    bool titleTimer;
-    bool closeToFarewell;   // the menu's close icon says goodbye; the others go back to a menu
-    QColor bottomLine, rightLine;
+    const char *objectName = "";
+    const char *caption = "";
+    int shp1X = 120;
+    int shp1Width = 3735;
+    int imgInfoX = -1;
+    int imgMuziekX = 240;
+    int imgMuziek2X = 960;
+    int imgHelpX = 1680;
+    int imgInstellenX = -1;
+    int imgSluitenX = -1;
+    int fraMuziekX = 840;
+    int fraMuziekY = 3840;
+    HelpKind help = HelpMenu;
+    bool titleTimer = true;
+    bool closeToFarewell = false;   // the menu's close icon says goodbye; the others go back to a menu
+    QColor bottomLine = Qt::white;  // the title-bar text colour
+    QColor rightLine = Qt::white;
 };
 
 const FrameSpec &frameSpec(ScreenKind kind);

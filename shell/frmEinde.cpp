@@ -1,5 +1,6 @@
 #include "frmEinde.h"
 
+#include "Look.h"
 #include "Pictures.h"
 #include "PupilState.h"
 #include "ScreenFrame.h"
@@ -51,20 +52,6 @@ protected:
     }
 };
 
-template<typename Label = QLabel>
-QLabel *addFarewellLabel(QWidget *parent, const char *name, const QString &text, int points, const QColor &colour)
-{
-    auto *label = new Label(text, parent);
-    label->setObjectName(QLatin1String(name));
-    QFont font(QStringLiteral("Arial"), points);
-    font.setBold(true);
-    label->setFont(font);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
-    return label;
-}
-
 } // namespace
 
 void frmEinde::setProgramEnd(std::function<void()> end)
@@ -77,26 +64,24 @@ frmEinde::frmEinde(QWidget *parent)
 {
     setUpFullScreenWindow(this, QStringLiteral("frmEinde"), QStringLiteral("  VORSANI"));
 
-    auto *imgEinde = new QLabel(this);
-    imgEinde->setObjectName(QStringLiteral("imgEinde"));
-    imgEinde->setGeometry(twRect(0, 120, 5655, 8175));
-    loadPicture(imgEinde, QStringLiteral("vorsani4.gif"));
+    pictureArea(this, "imgEinde", {0, 120, 5655, 8175}, QStringLiteral("vorsani4.gif"));
 
-    const QColor darkBlue(0x00, 0x00, 0xC0);
-    QLabel *label2 = addFarewellLabel(this, "Label2", QStringLiteral("Bedankt,"), 20, darkBlue);
-    label2->setGeometry(twRect(5640, 600, 1815, 495));
+    label(this, "Label2", QStringLiteral("Bedankt,"), TwRect{5640, 600, 1815, 495}, Font::arial(20).bold(),
+          Colour::DeepBlue);
 
     const QString naam = pupil().Naam.isEmpty() ? QStringLiteral("vriendje") : pupil().Naam;
-    QLabel *lblNaam = addFarewellLabel(this, "lblNaam", naam, 20, QColor(0xC0, 0x00, 0x00));
+    QLabel *lblNaam = label(this, "lblNaam", QString(), TwPoint{7560, 600}, Font::arial(20).bold(), Colour::DeepRed);
     lblNaam->setTextFormat(Qt::PlainText);
-    lblNaam->move(twPoint(7560, 600));
+    lblNaam->setText(naam);
     lblNaam->adjustSize(); // grows with the name, however long
 
-    QLabel *label1 = addFarewellLabel<PhraseLabel>(
-        this, "Label1",
+    auto *label1 = new PhraseLabel(
         QStringLiteral("Vond je het de moeite waard ?                  Fijn zo !                "
                        "Bedankt voor je moeite en ...          tot een volgende keer !"),
-        12, darkBlue);
+        this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setFont(Font::arial(12).bold());
+    setTextColour(label1, Colour::DeepBlue);
     label1->setGeometry(twRect(5640, 1200, 4815, 1455));
     label1->setWordWrap(true);
     label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -1,6 +1,7 @@
 #include "frmGebruik.h"
 
 #include "ClickLabel.h"
+#include "Look.h"
 #include "Navigator.h"
 #include "Pictures.h"
 #include "ScreenFrame.h"
@@ -36,20 +37,18 @@ void openLink(const QUrl &url)
         QDesktopServices::openUrl(url);
 }
 
-template<typename Label>
-Label *addBlueLabel(QWidget *parent, const char *name, const QString &text, bool underline)
+// The maker's address, as a link the pupil can click, at a place in twips.
+ClickLabel *addLink(QWidget *parent, const char *name, const QString &text, TwRect where)
 {
-    auto *label = new Label(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setText(text);
-    QFont font(QStringLiteral("Arial"), 12);
-    font.setBold(true);
-    font.setUnderline(underline);
-    label->setFont(font);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xFF));
-    label->setPalette(p);
-    return label;
+    auto *link = new ClickLabel(parent);
+    link->setObjectName(QLatin1String(name));
+    link->setText(text);
+    link->setFont(Font::arial(12).bold().underline());
+    setTextColour(link, Colour::Blue);
+    link->setGeometry(twRect(where));
+    link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    link->setCursor(handCursor());
+    return link;
 }
 
 } // namespace
@@ -92,40 +91,19 @@ frmGebruik::frmGebruik(QWidget *parent)
     setUpFullScreenWindow(this, QStringLiteral("frmGebruik"),
                           QStringLiteral("   TALMIQ - Uw partner in educatieve software"));
 
-    auto *logo = new QLabel(this);
-    logo->setObjectName(QStringLiteral("imgTalmiq"));
-    logo->setGeometry(twRect(360, 240, 3240, 2220));
-    logo->setScaledContents(true);
-    logo->setPixmap(storedPicture(QStringLiteral("logo.png")));
+    pictureArea(this, "imgTalmiq", {360, 240, 3240, 2220})->setPixmap(storedPicture(QStringLiteral("logo.png")));
 
-    addBlueLabel<QLabel>(this, "lblEmail", QStringLiteral("E-mail : "), false)->move(twPoint(3840, 240));
-    auto *mail = addBlueLabel<ClickLabel>(this, "lblMail", QStringLiteral(VORSANI_MAIL), true);
-    mail->setGeometry(twRect(5760, 240, 3255, 375));
-    mail->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    mail->setCursor(handCursor());
+    const Font blue = Font::arial(12).bold();
+    label(this, "lblEmail", QStringLiteral("E-mail : "), TwPoint{3840, 240}, blue, Colour::Blue);
+    ClickLabel *mail = addLink(this, "lblMail", QStringLiteral(VORSANI_MAIL), {5760, 240, 3255, 375});
     connect(mail, &ClickLabel::clicked, this, &frmGebruik::lblMail_Click);
 
-    addBlueLabel<QLabel>(this, "lblWebsite", QStringLiteral("Website : "), false)->move(twPoint(3840, 1680));
-    auto *url = addBlueLabel<ClickLabel>(this, "lblURL", QStringLiteral(VORSANI_URL_SHOWN), true);
-    url->setGeometry(twRect(5760, 1680, 3735, 375));
-    url->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    url->setCursor(handCursor());
+    label(this, "lblWebsite", QStringLiteral("Website : "), TwPoint{3840, 1680}, blue, Colour::Blue);
+    ClickLabel *url = addLink(this, "lblURL", QStringLiteral(VORSANI_URL_SHOWN), {5760, 1680, 3735, 375});
     connect(url, &ClickLabel::clicked, this, &frmGebruik::lblURL_Click);
 
-    for (auto *label : {findChild<QLabel *>(QStringLiteral("lblEmail")), findChild<QLabel *>(QStringLiteral("lblWebsite"))})
-        label->adjustSize();
-
-    auto *gebruik = new QLabel(QStringLiteral("GEBRUIKSOVEREENKOMST"), this);
-    gebruik->setObjectName(QStringLiteral("lblGebruik"));
-    QFont heading(QStringLiteral("Arial"), 12);
-    heading.setBold(true);
-    heading.setUnderline(true);
-    gebruik->setFont(heading);
-    QPalette red = gebruik->palette();
-    red.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
-    gebruik->setPalette(red);
-    gebruik->move(twPoint(360, 2760));
-    gebruik->adjustSize();
+    label(this, "lblGebruik", QStringLiteral("GEBRUIKSOVEREENKOMST"), TwPoint{360, 2760},
+          Font::arial(12).bold().underline(), Colour::Red);
 
     auto *text2 = new QPlainTextEdit(this);
     text2->setObjectName(QStringLiteral("Text2"));
@@ -133,11 +111,8 @@ frmGebruik::frmGebruik(QWidget *parent)
     text2->setReadOnly(true); // scroll and select, never change
     text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    text2->setFont(QFont(QStringLiteral("Arial"), 10));
-    QPalette yellow = text2->palette();
-    yellow.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xC0));
-    yellow.setColor(QPalette::Text, Qt::black);
-    text2->setPalette(yellow);
+    text2->setFont(Font::arial(10));
+    setPaper(text2, Colour::LightYellow, Colour::Black);
     text2->setPlainText(agreementText());
 
     auto *sluit = new WrapButton(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), this);

@@ -1,6 +1,7 @@
 #include "frmIntro.h"
 
 #include "Dialogs.h"
+#include "Look.h"
 #include "MusicControl.h"
 #include "Navigator.h"
 #include "Pictures.h"
@@ -18,23 +19,6 @@ namespace vorsani {
 namespace {
 
 constexpr int kTimer1Interval = 3000;
-
-QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const QRect &where, int points,
-                 bool bold, const QColor &colour, Qt::Alignment align)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(where);
-    QFont font(QStringLiteral("Arial"), points);
-    font.setBold(bold);
-    label->setFont(font);
-    label->setAlignment(align);
-    label->setWordWrap(true);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
-    return label;
-}
 
 QWidget *visibleMenu()
 {
@@ -71,10 +55,7 @@ frmIntro::frmIntro(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Vorsani"));
     setFixedSize(twSize(7125, 5385));
-    setAutoFillBackground(true);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    setPalette(grey);
+    setFill(this, Colour::LightGrey);
 
     auto *frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("FrameIntro"));
@@ -82,22 +63,22 @@ frmIntro::frmIntro(QWidget *parent)
     frame->setFrameShape(QFrame::Box);
     frame->setFrameShadow(QFrame::Sunken);
 
-    auto *logo = new QLabel(frame);
-    logo->setObjectName(QStringLiteral("imgLogo"));
-    logo->setGeometry(twRect(120, 120, 3255, 2175));
-    logo->setScaledContents(true);
-    logo->setPixmap(storedPicture(QStringLiteral("logo.png")));
+    pictureArea(frame, "imgLogo", {120, 120, 3255, 2175})->setPixmap(storedPicture(QStringLiteral("logo.png")));
 
-    const QColor black(Qt::black);
-    addLabel(frame, "Label1", QStringLiteral("Vorsani"), twRect(3480, 480, 3495, 975), 36, true,
-             QColor(0xFF, 0x00, 0x00), Qt::AlignCenter);
-    addLabel(frame, "lblVersion", QStringLiteral("Versie 1.0"), twRect(3480, 1560, 3495, 375), 10, false, black,
-             Qt::AlignCenter);
-    addLabel(frame, "lblIntro3",
-             QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO TALMIQ\" VOOR MEER UITLEG."),
-             twRect(240, 2640, 6645, 1095), 11, true, QColor(0x00, 0x00, 0x80), Qt::AlignCenter);
-    addLabel(frame, "lblDank", QStringLiteral("Met dank aan : All Internet Community - ..."),
-             twRect(240, 4440, 6645, 375), 9, false, black, Qt::AlignLeft | Qt::AlignVCenter);
+    // The intro's texts wrap within their boxes.
+    QLabel *const texts[] = {
+        label(frame, "Label1", QStringLiteral("Vorsani"), TwRect{3480, 480, 3495, 975}, Font::arial(36).bold(),
+              Colour::Red, Qt::AlignCenter),
+        label(frame, "lblVersion", QStringLiteral("Versie 1.0"), TwRect{3480, 1560, 3495, 375}, Font::arial(10),
+              Colour::Black, Qt::AlignCenter),
+        label(frame, "lblIntro3",
+              QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO TALMIQ\" VOOR MEER UITLEG."),
+              TwRect{240, 2640, 6645, 1095}, Font::arial(11).bold(), Colour::DarkBlue, Qt::AlignCenter),
+        label(frame, "lblDank", QStringLiteral("Met dank aan : All Internet Community - ..."),
+              TwRect{240, 4440, 6645, 375}, Font::arial(9), Colour::Black, Qt::AlignLeft | Qt::AlignVCenter),
+    };
+    for (QLabel *text : texts)
+        text->setWordWrap(true);
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));

@@ -1,5 +1,6 @@
 #include "frmKeuze.h"
 
+#include "Look.h"
 #include "Navigator.h"
 #include "Pictures.h"
 #include "PupilState.h"
@@ -18,49 +19,40 @@ frmKeuze::frmKeuze(QWidget *parent)
     setUpFullScreenWindow(this, QStringLiteral("frmKeuze"),
                           QStringLiteral("  VORSANI  ----   KIES WELKE OEFENINGEN JE WIL :"));
 
-    auto *img01 = new QLabel(this);
-    img01->setObjectName(QStringLiteral("img01"));
-    img01->setGeometry(twRect(0, 0, 11970, 8430));
-    loadPicture(img01, QStringLiteral("rome2.jpg"));
+    pictureArea(this, "img01", {0, 0, 11970, 8430}, QStringLiteral("rome2.jpg"));
 
     struct Option {
         const char *name;
         const char *caption;
-        QRect where;
+        TwRect where;
     };
     const Option options[] = {
-        {"opt1", "van decimale (Arabische) cijfers naar Romeinse cijfers", twRect(2280, 0, 7275, 315)},
-        {"opt2", "van Romeinse cijfers naar decimale (Arabische) cijfers", twRect(2280, 360, 7275, 330)},
-        {"opt3", "gemengde oefeningen", twRect(2280, 720, 3315, 330)},
+        {.name = "opt1", .caption = "van decimale (Arabische) cijfers naar Romeinse cijfers",
+         .where = {2280, 0, 7275, 315}},
+        {.name = "opt2", .caption = "van Romeinse cijfers naar decimale (Arabische) cijfers",
+         .where = {2280, 360, 7275, 330}},
+        {.name = "opt3", .caption = "gemengde oefeningen", .where = {2280, 720, 3315, 330}},
     };
-    QFont font(QStringLiteral("Arial"), 10);
-    font.setBold(true);
+    const Font font = Font::arial(10).bold();
     QRadioButton *buttons[3] = {};
     for (int i = 0; i < 3; ++i) {
         auto *opt = new QRadioButton(QString::fromUtf8(options[i].caption), this);
         opt->setObjectName(QLatin1String(options[i].name));
-        opt->setGeometry(options[i].where);
+        opt->setGeometry(twRect(options[i].where));
         opt->setFont(font);
         opt->setAutoFillBackground(true);
-        QPalette p = opt->palette();
-        p.setColor(QPalette::Button, QColor(0xFF, 0xFF, 0xC0));
-        p.setColor(QPalette::WindowText, QColor(0xC0, 0x00, 0x00));
-        opt->setPalette(p);
+        setFace(opt, Colour::LightYellow);
+        setCaptionColour(opt, Colour::DeepRed);
         connect(opt, &QRadioButton::clicked, this, [this, i] { opt_Click(i + 1); });
         buttons[i] = opt;
     }
     buttons[0]->setChecked(true);
 
-    auto *sluiten = new QPushButton(QStringLiteral("Sluiten"), this);
-    sluiten->setObjectName(QStringLiteral("cmdSluiten"));
-    sluiten->setGeometry(twRect(5160, 1200, 1215, 495));
-    sluiten->setFont(font);
-    sluiten->setStyleSheet(QStringLiteral("QPushButton { background-color: #00FFFF; color: black;"
-                                          " border: 2px outset #00B0B0; border-radius: 3px; }"
-                                          "QPushButton:pressed { border-style: inset; }"));
+    QPushButton *sluiten = button(this, "cmdSluiten", QStringLiteral("Sluiten"), {5160, 1200, 1215, 495}, font,
+                                  Colour::Cyan, Colour::DarkCyan, 3);
     connect(sluiten, &QPushButton::clicked, this, &frmKeuze::cmdSluiten_Click);
 
-    addPlayAreaLines(this, Qt::white, Qt::white);
+    addPlayAreaLines(this, Colour::White, Colour::White);
 
     pupil().Richting = 1;
     if (pupil().Oefening != 1) {

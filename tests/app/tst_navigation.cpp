@@ -1,10 +1,9 @@
-#include "../shell/FakeDialogs.h"
-#include "../shell/FakeNavigator.h"
-
 #include "AppNavigator.h"
 #include "ClickLabel.h"
+#include "Finders.h"
 #include "Folders.h"
 #include "HelpWindow.h"
+#include "Installed.h"
 #include "PupilState.h"
 #include "frmEinde.h"
 #include "frmIntro.h"
@@ -16,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <optional>
 
 using namespace vorsani;
 
@@ -33,17 +34,16 @@ private slots:
 
     void init()
     {
+        m_fakes.emplace();
         m_hostsMade = 0;
         m_music = nullptr;
         m_roads = std::make_unique<AppNavigator>([this] {
             ++m_hostsMade;
-            auto host = std::make_unique<FakeMusic>();
+            auto host = std::make_unique<fakes::Music>();
             m_music = host.get();
             return host;
         });
-        setNavigator(m_roads.get());
-        m_dialogs = FakeDialogs();
-        setDialogs(&m_dialogs);
+        setNavigator(m_roads.get()); // the real roads, over the fake ones
         frmEinde::setProgramEnd([this] { ++m_ended; });
         m_ended = 0;
         pupil() = PupilState();
@@ -56,15 +56,14 @@ private slots:
             windows << w;
         for (const QPointer<QWidget> &w : windows)
             delete w.data();
-        setDialogs(nullptr);
-        setNavigator(nullptr);
+        m_fakes.reset();
         m_roads.reset();
         frmEinde::setProgramEnd({});
     }
 
     void startUp()
     {
-        m_dialogs.answer = QStringLiteral("Noor");
+        m_fakes->dialogs.answer = QStringLiteral("Noor");
         auto *intro = new frmIntro;
         intro->show();
         intro->Timer1_Timer();
@@ -116,8 +115,8 @@ private slots:
         click(top("frmKeuze"), "cmdSluiten");
         QTRY_COMPARE(shown(), QStringList{"frmMenu"});
         QVERIFY(QDir::setCurrent(home));
-        QCOMPARE(m_dialogs.messages.size(), 1);
-        QVERIFY2(m_dialogs.messages.first().contains(QLatin1String("vorsani.txt")), qPrintable(m_dialogs.messages.first()));
+        QCOMPARE(m_fakes->dialogs.messages().size(), 1);
+        QVERIFY2(m_fakes->dialogs.messages().first().contains(QLatin1String("vorsani.txt")), qPrintable(m_fakes->dialogs.messages().first()));
     }
 
     void rulesRoad()
@@ -212,16 +211,16 @@ private:
     static void click(QWidget *window, const QString &control)
     {
         QVERIFY2(window, qPrintable(control));
-        auto *target = window->findChild<QWidget *>(control);
+        auto *target = fakes::child(window, control);
         QVERIFY2(target, qPrintable(control));
         QTest::mouseClick(target, Qt::LeftButton);
     }
 
     std::unique_ptr<AppNavigator> m_roads;
-    FakeMusic *m_music = nullptr;
+    fakes::Music *m_music = nullptr;
     int m_hostsMade = 0;
     int m_ended = 0;
-    FakeDialogs m_dialogs;
+    std::optional<fakes::Installed> m_fakes;
 };
 
 QTEST_MAIN(TestNavigation)

@@ -1,4 +1,5 @@
 #include "DataFile.h"
+#include "Installed.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,27 +7,6 @@
 #include <QTest>
 
 using namespace vorsani;
-
-namespace {
-
-// Hands out chosen draws and counts reseeds.
-class FakeRandom : public RandomSource {
-public:
-    explicit FakeRandom(QList<double> draws) : m_draws(std::move(draws)) {}
-    void reseed() override { ++reseeds; }
-    double next() override { return m_draws.isEmpty() ? 0.0 : m_draws.takeFirst(); }
-    int reseeds = 0;
-
-private:
-    QList<double> m_draws;
-};
-
-struct FakeInstalled {
-    explicit FakeInstalled(RandomSource *fake) { setRandomSource(fake); }
-    ~FakeInstalled() { setRandomSource(nullptr); }
-};
-
-} // namespace
 
 class TestDataFile : public QObject {
     Q_OBJECT
@@ -88,19 +68,19 @@ void TestDataFile::kiesRegel()
     QFETCH(QList<double>, draws);
     QFETCH(int, regel);
     QFETCH(int, reseeds);
-    FakeRandom fake(draws);
-    FakeInstalled installed(&fake);
+    fakes::Installed fake;
+    fake.random.draws.append(draws);
     QCOMPARE(KiesRegel(n), regel);
-    QCOMPARE(fake.reseeds, reseeds);
+    QCOMPARE(fake.random.reseeds, reseeds);
 }
 
 void TestDataFile::rndContinuesWithoutReseed()
 {
-    FakeRandom fake({0.5, 0.7});
-    FakeInstalled installed(&fake);
+    fakes::Installed fake;
+    fake.random.draws.append({0.5, 0.7});
     QCOMPARE(KiesRegel(10), 6);
     QCOMPARE(Rnd(), 0.7);
-    QCOMPARE(fake.reseeds, 1);
+    QCOMPARE(fake.random.reseeds, 1);
 }
 
 void TestDataFile::productionDrawsStayInRange()

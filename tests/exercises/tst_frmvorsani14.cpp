@@ -5,7 +5,8 @@
 #include "Vorsani4Model.h"
 #include "frmVorsani1.h"
 #include "frmVorsani4.h"
-#include "oefening14_fakes.h"
+#include "Finders.h"
+#include "SeriesFixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,14 +38,7 @@ private slots:
 };
 
 namespace {
-template <typename T = QWidget>
-T *child(QWidget *window, const char *name)
-{
-    T *w = window->findChild<T *>(QLatin1String(name));
-    if (!w)
-        qWarning("no control %s", name);
-    return w;
-}
+using fakes::child;
 
 bool shown(QWidget *window, const char *name)
 {
@@ -79,7 +73,7 @@ void TestFrmVorsani14::controlsAtTheirPlaces()
     QFETCH(int, exercise);
     QFETCH(QString, name);
     QFETCH(QPoint, twips);
-    fakes::Installed f;
+    SeriesFixture f;
     pupil().Richting = 1;
     Vorsani1Model model1;
     Vorsani4Model model4;
@@ -93,7 +87,7 @@ void TestFrmVorsani14::controlsAtTheirPlaces()
 
 void TestFrmVorsani14::typingIsEchoedAndLimited()
 {
-    fakes::Installed f;
+    SeriesFixture f;
     pupil().Richting = 1;
     Vorsani1Model model;
     std::unique_ptr<frmVorsani1> window(frmVorsani1::open(model));
@@ -109,7 +103,7 @@ void TestFrmVorsani14::typingIsEchoedAndLimited()
 
 void TestFrmVorsani14::enterWorksThroughASeries()
 {
-    fakes::Installed f;
+    SeriesFixture f;
     pupil().Richting = 1;
     Vorsani1Model model;
     std::unique_ptr<frmVorsani1> owner(frmVorsani1::open(model));
@@ -128,13 +122,23 @@ void TestFrmVorsani14::enterWorksThroughASeries()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
     }
     QCOMPARE(f.dialogs.boxes.size(), 1);
+    QCOMPARE(f.dialogs.boxes.first().title, SeriesModel::endTitle());
+    QCOMPARE(f.dialogs.boxes.first().text, SeriesModel::endText());
+    QCOMPARE(f.dialogs.boxes.first().icon, Dialogs::Icon::Information);
     QCOMPARE(child<QLabel>(window, "lblScore")->text(), QStringLiteral("10"));
     QCOMPARE(child<QLabel>(window, "lblMaxScore")->text(), QStringLiteral("10"));
+
+    // After the end message "Nog eens ?" has the focus, and Enter presses it as Space does.
+    QTRY_COMPARE(QApplication::focusWidget(), child<QWidget>(window, "cmdNogEens"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(model.state(), SeriesModel::State::Answering);
+    QCOMPARE(child<QLabel>(window, "lblMaxScore")->text(), QStringLiteral("0"));
+    QTRY_COMPARE(QApplication::focusWidget(), txt);
 }
 
 void TestFrmVorsani14::nogEensOnlyAfterTheEndMessage()
 {
-    fakes::Installed f;
+    SeriesFixture f;
     pupil().Richting = 2;
     Vorsani1Model model;
     std::unique_ptr<frmVorsani1> window(frmVorsani1::open(model));
@@ -164,7 +168,7 @@ void TestFrmVorsani14::nogEensOnlyAfterTheEndMessage()
 
 void TestFrmVorsani14::settingsFrameRestarts()
 {
-    fakes::Installed f;
+    SeriesFixture f;
     pupil().Richting = 1;
     Vorsani4Model model;
     std::unique_ptr<frmVorsani4> window(frmVorsani4::open(model));
@@ -187,7 +191,7 @@ void TestFrmVorsani14::settingsFrameRestarts()
 // Arrow keys on the closed list pick one entry after the other; Enter judges the last pick.
 void TestFrmVorsani14::listPicksWithTheKeyboard()
 {
-    fakes::Installed f;
+    SeriesFixture f;
     pupil().Richting = 2;
     f.random.line(9);
     Vorsani4Model model;
@@ -220,7 +224,7 @@ void TestFrmVorsani14::listPicksWithTheKeyboard()
 
 void TestFrmVorsani14::pictureTimerRuns()
 {
-    fakes::Installed f;
+    SeriesFixture f;
     pupil().Richting = 1;
     Vorsani4Model model;
     std::unique_ptr<frmVorsani4> window(frmVorsani4::open(model));
@@ -240,7 +244,7 @@ void TestFrmVorsani14::openingWithBadData_data()
 void TestFrmVorsani14::openingWithBadData()
 {
     QFETCH(int, exercise);
-    fakes::Installed f;
+    SeriesFixture f;
     pupil().Richting = 1;
     const QString file = exercise == 1 ? QStringLiteral("vorsani.txt") : QStringLiteral("vorsani2.txt");
     f.folder.remove(file);
@@ -256,28 +260,53 @@ void TestFrmVorsani14::openingWithBadData()
     QWidget *window = exercise == 1 ? static_cast<QWidget *>(frmVorsani1::open(model1)) : frmVorsani4::open(model4);
     QVERIFY(!window);
     QCOMPARE(f.dialogs.boxes.size(), 1);
-    QCOMPARE(f.dialogs.boxes.first().title, dataErrorTitle());
+    QCOMPARE(f.dialogs.boxes.first().title, dataErrorTitle(DataLine::Error::FileMissing));
     QVERIFY(f.dialogs.boxes.first().text.contains(file));
+    QVERIFY(f.dialogs.boxes.first().text.contains(QStringLiteral("kan niet beginnen")));
     QCOMPARE(f.dialogs.boxes.first().icon, Dialogs::Icon::Exclamation);
-    QCOMPARE(f.navigator.menus, 1);
+    QCOMPARE(f.navigator.roads, QStringList{QStringLiteral("menu")});
     QCOMPARE(screens(), before);
 }
 
+// Behind the message the last question stays as it was judged; the box says the exercise stops,
+// and the screen goes back to the menu as the close icon would.
 void TestFrmVorsani14::badDataDuringASeriesGoesToTheMenu()
 {
-    fakes::Installed f;
-    pupil().Richting = 1;
+    SeriesFixture f;
+    pupil().Richting = 3;
+    f.random.line(5);
+    f.random.k(1); // Roman first; the next question would ask for the decimal form
     Vorsani1Model model;
     QPointer<frmVorsani1> window(frmVorsani1::open(model));
     window->show();
     QTest::mouseClick(child<QPushButton>(window, "cmdJuist"), Qt::LeftButton);
-    f.folder.replace(QStringLiteral("vorsani.txt"), QByteArray("1|I|II|2\r\n"));
+
+    const auto seen = [&window] {
+        QStringList shows;
+        for (const char *name : {"lblOpgave", "lblVraag", "lblOplossing", "lblOplossing2", "lblScore"})
+            shows << child<QLabel>(window, name)->text() + QString::number(child(window, name)->isVisible());
+        for (const char *name : {"cmdJuist", "cmdVolgende", "cmdNogEens", "imgControle"})
+            shows << QString::number(shown(window, name));
+        return shows;
+    };
+    const QStringList before = seen();
+    QStringList behindTheBox;
+    f.dialogs.onMessage = [&] { behindTheBox = seen(); };
+    f.folder.replace(QStringLiteral("vorsani.txt"), QByteArray("1|I\r\n").repeated(80));
     f.random.line(50);
+    f.random.k(2);
     QTest::mouseClick(child<QPushButton>(window, "cmdVolgende"), Qt::LeftButton);
+
     QCOMPARE(f.dialogs.boxes.size(), 1);
-    QVERIFY(f.dialogs.boxes.first().text.contains(QStringLiteral("vorsani.txt")));
-    QCOMPARE(f.navigator.menus, 1);
-    QCOMPARE(f.navigator.closedHelp, QList<HelpKind>{HelpOefening1});
+    QCOMPARE(behindTheBox, before);
+    const fakes::Dialogs::Box box = f.dialogs.boxes.first();
+    QCOMPARE(box.title, dataErrorTitle(DataLine::Error::TooFewFields));
+    QCOMPARE(box.text, dataErrorText(model.failure(), DataMoment::DuringExercise));
+    QVERIFY(box.text.contains(QStringLiteral("vorsani.txt")));
+    QVERIFY(!box.text.contains(QStringLiteral("kan niet beginnen")));
+    QCOMPARE(box.icon, Dialogs::Icon::Exclamation);
+    QCOMPARE(f.navigator.roads,
+             (QStringList{QStringLiteral("menu"), QStringLiteral("sluithelp%1").arg(int(HelpOefening1))}));
     QTRY_VERIFY(!window);
 }
 

@@ -1,6 +1,6 @@
 #include "PupilState.h"
 #include "Vorsani1Model.h"
-#include "oefening14_fakes.h"
+#include "SeriesFixture.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -23,11 +23,12 @@ private slots:
     void wissenEmptiesTheAnswer();
     void badData_data();
     void badData();
+    void badDataDuringASeries_data();
     void badDataDuringASeries();
 };
 
 namespace {
-QString field(const fakes::Installed &f, int line, int index)
+QString field(const SeriesFixture &f, int line, int index)
 {
     return f.folder.fields(QStringLiteral("vorsani.txt"), line).value(index);
 }
@@ -36,7 +37,7 @@ QString field(const fakes::Installed &f, int line, int index)
 // Ten questions decimal to Roman; each row: the line drawn, what the pupil types, right or not.
 void TestVorsani1Model::fullSeriesOfTen()
 {
-    fakes::Installed f;
+    SeriesFixture f;
     vorsani::pupil().Richting = 1;
     struct Turn { int line; QString typed; bool right; };
     const QString iv = field(f, 4, 1);
@@ -57,7 +58,8 @@ void TestVorsani1Model::fullSeriesOfTen()
 
     Vorsani1Model model;
     QSignalSpy judged(&model, &SeriesModel::judged);
-    QVERIFY(model.Form_Load());
+    QSignalSpy ended(&model, &SeriesModel::seriesEnded);
+    QVERIFY(model.open());
     QCOMPARE(model.AantalOefeningen(), 10);
 
     int score = 0;
@@ -78,17 +80,19 @@ void TestVorsani1Model::fullSeriesOfTen()
         QCOMPARE(model.lblOplossing(), field(f, t.line, 1));
         QVERIFY(model.solutionShown() && model.faceShown() && model.volgendeShown());
         QVERIFY(!model.answerEnabled() && !model.juistShown());
-        QVERIFY(f.dialogs.boxes.isEmpty()); // not even after the tenth "Juist ?"
+        QVERIFY(ended.isEmpty()); // not even after the tenth "Juist ?"
         model.next();
     }
 
-    QCOMPARE(f.dialogs.boxes.size(), 1);
-    const fakes::Box end = f.dialogs.boxes.first();
-    QCOMPARE(end.title, QStringLiteral("ALLE OEFENINGEN GEMAAKT !"));
-    QCOMPARE(end.text, QStringLiteral("Deze reeks oefeningen is ten einde\n\nKlik op de knop 'Nog eens' OF\n"
-                                      "keer terug naar het hoofdmenu."));
-    QCOMPARE(end.icon, vorsani::Dialogs::Icon::Information);
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(SeriesModel::endTitle(), QStringLiteral("ALLE OEFENINGEN GEMAAKT !"));
+    QCOMPARE(SeriesModel::endText(), QStringLiteral("Deze reeks oefeningen is ten einde\n\nKlik op de knop 'Nog eens' OF\n"
+                                                    "keer terug naar het hoofdmenu."));
     QCOMPARE(model.state(), State::SeriesDone);
+    QVERIFY(!model.nogEensShown()); // not while the end message is open
+    model.restart();
+    QCOMPARE(model.state(), State::SeriesDone);
+    model.closeEndMessage();
     QVERIFY(model.nogEensShown() && !model.faceShown() && !model.answerEnabled());
     // The last question, its answer and the score stay to be read.
     QVERIFY(model.solutionShown());
@@ -97,7 +101,7 @@ void TestVorsani1Model::fullSeriesOfTen()
     QCOMPARE(model.AantalGemaakt(), 10);
 
     model.next(); // nothing more to go to
-    QCOMPARE(f.dialogs.boxes.size(), 1);
+    QCOMPARE(ended.size(), 1);
 }
 
 void TestVorsani1Model::directions_data()
@@ -118,14 +122,14 @@ void TestVorsani1Model::directions()
     QFETCH(int, richting);
     QFETCH(int, k);
     QFETCH(bool, toRoman);
-    fakes::Installed f;
+    SeriesFixture f;
     vorsani::pupil().Richting = static_cast<std::int16_t>(richting);
     f.random.line(42);
     if (k)
         f.random.k(k);
 
     Vorsani1Model model;
-    QVERIFY(model.Form_Load());
+    QVERIFY(model.open());
     QVERIFY(f.random.draws.isEmpty());
     QCOMPARE(f.random.reseeds, 1); // the mixed draw goes on without a new seed
     QCOMPARE(model.lblOpgave(), toRoman ? QStringLiteral("Maak dit getal Romeins :")
@@ -144,10 +148,10 @@ void TestVorsani1Model::restartsResetTheCounters_data()
 void TestVorsani1Model::restartsResetTheCounters()
 {
     QFETCH(bool, fromSettings);
-    fakes::Installed f;
+    SeriesFixture f;
     vorsani::pupil().Richting = 2;
     Vorsani1Model model;
-    QVERIFY(model.Form_Load());
+    QVERIFY(model.open());
     for (int i = 0; i < 10; ++i) {
         model.setAntwoord(model.lblOplossing());
         model.judge();
@@ -160,11 +164,12 @@ void TestVorsani1Model::restartsResetTheCounters()
     QSignalSpy shown(&model, &SeriesModel::questionShown);
     f.random.line(17);
     if (fromSettings) {
-        model.imgInstellen_Click();
+        model.openSettings();
         QVERIFY(model.settingsShown());
-        model.cmdInstellen_Click();
+        model.closeSettings();
         QVERIFY(!model.settingsShown());
     } else {
+        model.closeEndMessage(); // as the screen does when the pupil closes the end message
         model.restart();
     }
     QCOMPARE(shown.size(), 1);
@@ -179,11 +184,11 @@ void TestVorsani1Model::restartsResetTheCounters()
 
 void TestVorsani1Model::lengthCountsOnlyAfterSluiten()
 {
-    fakes::Installed f;
+    SeriesFixture f;
     vorsani::pupil().Richting = 1;
     Vorsani1Model model;
-    QVERIFY(model.Form_Load());
-    model.imgInstellen_Click();
+    QVERIFY(model.open());
+    model.openSettings();
     model.chooseLength(2); // "30", but the frame stays open
     QCOMPARE(model.AantalOefeningen(), 10);
     for (int i = 0; i < 10; ++i) {
@@ -191,27 +196,27 @@ void TestVorsani1Model::lengthCountsOnlyAfterSluiten()
         model.next();
     }
     QCOMPARE(model.state(), State::SeriesDone);
-    QCOMPARE(f.dialogs.boxes.size(), 1);
+    model.closeEndMessage();
 
-    model.cmdInstellen_Click();
+    model.closeSettings();
     QCOMPARE(model.AantalOefeningen(), 30);
     model.chooseLength(3);
-    model.cmdInstellen_Click();
+    model.closeSettings();
     QCOMPARE(model.AantalOefeningen(), 50);
 }
 
 // The window and its settings frame are made anew at every opening; the choice is not kept.
 void TestVorsani1Model::newOpeningStartsFromTen()
 {
-    fakes::Installed f;
+    SeriesFixture f;
     vorsani::pupil().Richting = 1;
     Vorsani1Model model;
-    QVERIFY(model.Form_Load());
+    QVERIFY(model.open());
     model.chooseLength(3);
-    model.cmdInstellen_Click();
+    model.closeSettings();
     QCOMPARE(model.AantalOefeningen(), 50);
     model.judge();
-    QVERIFY(model.Form_Load());
+    QVERIFY(model.open());
     QCOMPARE(model.chosenOption(), 1);
     QCOMPARE(model.AantalOefeningen(), 10);
     QCOMPARE(model.AantalGemaakt(), 0);
@@ -220,13 +225,13 @@ void TestVorsani1Model::newOpeningStartsFromTen()
 
 void TestVorsani1Model::wissenEmptiesTheAnswer()
 {
-    fakes::Installed f;
+    SeriesFixture f;
     vorsani::pupil().Richting = 1;
     Vorsani1Model model;
-    QVERIFY(model.Form_Load());
+    QVERIFY(model.open());
     model.setAntwoord(QStringLiteral("xiv"));
     QCOMPARE(model.lblAntwoord(), QStringLiteral("XIV"));
-    model.cmdWissen_Click();
+    model.clearAnswer();
     QVERIFY(model.txtAntwoord().isEmpty() && model.lblAntwoord().isEmpty());
     QCOMPARE(model.state(), State::Answering);
 }
@@ -247,7 +252,7 @@ void TestVorsani1Model::badData()
     QFETCH(QByteArray, content);
     QFETCH(int, richting);
     QFETCH(QString, says);
-    fakes::Installed f;
+    SeriesFixture f;
     vorsani::pupil().Richting = static_cast<std::int16_t>(richting);
     if (content.isEmpty())
         f.folder.remove(QStringLiteral("vorsani.txt"));
@@ -257,25 +262,81 @@ void TestVorsani1Model::badData()
 
     Vorsani1Model model;
     QSignalSpy failed(&model, &SeriesModel::dataFailed);
-    QVERIFY(!model.Form_Load());
+    QVERIFY(!model.open());
     QVERIFY(failed.isEmpty()); // at opening the opener reports it, from the return value
-    QVERIFY2(model.failureText().contains(says), qPrintable(model.failureText()));
-    QVERIFY(model.failureText().contains(QStringLiteral("vorsani.txt")));
-    QVERIFY(model.failureText().contains(QStringLiteral("kan niet beginnen")));
+    const QString text = vorsani::dataErrorText(model.failure(), vorsani::DataMoment::Opening);
+    QVERIFY2(text.contains(says), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("vorsani.txt")));
+    QVERIFY(text.contains(QStringLiteral("kan niet beginnen")));
 }
 
+void TestVorsani1Model::badDataDuringASeries_data()
+{
+    QTest::addColumn<QString>("step"); // what the pupil does when the next question cannot be read
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<vorsani::DataLine::Error>("error");
+    const QByteArray shortLines = QByteArray("1|I\r\n").repeated(80);
+    QTest::newRow("Volgende, file gone") << QStringLiteral("next") << QByteArray() << vorsani::DataLine::Error::FileMissing;
+    QTest::newRow("Volgende, short line") << QStringLiteral("next") << shortLines << vorsani::DataLine::Error::TooFewFields;
+    QTest::newRow("Sluiten, file gone") << QStringLiteral("settings") << QByteArray()
+                                        << vorsani::DataLine::Error::FileMissing;
+    QTest::newRow("Nog eens, short line") << QStringLiteral("restart") << shortLines
+                                          << vorsani::DataLine::Error::TooFewFields;
+}
+
+// A question that cannot be read changes nothing the pupil sees: the screen can tell and leave.
 void TestVorsani1Model::badDataDuringASeries()
 {
-    fakes::Installed f;
-    vorsani::pupil().Richting = 1;
+    QFETCH(QString, step);
+    QFETCH(QByteArray, content);
+    QFETCH(vorsani::DataLine::Error, error);
+    SeriesFixture f;
+    vorsani::pupil().Richting = 3;
+    f.random.line(5);
+    f.random.k(1); // Roman first; the failing question would ask for the decimal form
     Vorsani1Model model;
     QSignalSpy failed(&model, &SeriesModel::dataFailed);
-    QVERIFY(model.Form_Load());
-    model.judge();
-    f.folder.remove(QStringLiteral("vorsani.txt"));
-    model.next();
+    QSignalSpy changed(&model, &SeriesModel::changed);
+    QVERIFY(model.open());
+    const int turns = step == QLatin1String("restart") ? 10 : 1;
+    for (int i = 0; i < turns; ++i) {
+        model.setAntwoord(model.lblOplossing());
+        model.judge();
+        if (i + 1 < turns)
+            model.next();
+    }
+    if (step == QLatin1String("restart")) {
+        model.next();
+        model.closeEndMessage();
+    }
+    if (step == QLatin1String("settings"))
+        model.openSettings();
+
+    const auto seen = [&model] {
+        return QStringList{model.lblOpgave(), model.lblVraag(), model.lblOplossing(), model.txtAntwoord(),
+                           QString::number(model.Score()), QString::number(model.AantalGemaakt()),
+                           QString::number(int(model.state())), QString::number(model.settingsShown())};
+    };
+    const QStringList before = seen();
+    if (content.isEmpty())
+        f.folder.remove(QStringLiteral("vorsani.txt"));
+    else
+        f.folder.replace(QStringLiteral("vorsani.txt"), content);
+    f.random.line(9);
+    f.random.k(2);
+    changed.clear();
+    if (step == QLatin1String("next"))
+        model.next();
+    else if (step == QLatin1String("settings"))
+        model.closeSettings();
+    else
+        model.restart();
+
     QCOMPARE(failed.size(), 1);
-    QVERIFY(failed.first().at(0).toString().contains(QStringLiteral("vorsani.txt")));
+    QVERIFY(changed.isEmpty());
+    QCOMPARE(seen(), before);
+    QCOMPARE(model.failure().error, error);
+    QVERIFY(model.failure().message.contains(QStringLiteral("vorsani.txt")));
 }
 
 QTEST_GUILESS_MAIN(TestVorsani1Model)

@@ -1,6 +1,6 @@
 #include "PupilState.h"
 #include "Vorsani4Model.h"
-#include "oefening14_fakes.h"
+#include "SeriesFixture.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -27,7 +27,7 @@ private slots:
 };
 
 namespace {
-QStringList fields(const fakes::Installed &f, int line)
+QStringList fields(const SeriesFixture &f, int line)
 {
     return f.folder.fields(QStringLiteral("vorsani2.txt"), line);
 }
@@ -47,13 +47,13 @@ void TestVorsani4Model::directionsReadTheirFields()
     QFETCH(int, richting);
     QFETCH(int, first);
     QFETCH(QString, opgave);
-    fakes::Installed f;
+    SeriesFixture f;
     vorsani::pupil().Richting = static_cast<std::int16_t>(richting);
     f.random.line(1);
     f.random.line(80);
 
     Vorsani4Model model;
-    QVERIFY(model.Form_Load());
+    QVERIFY(model.open());
     for (int line : {1, 80}) {
         const QStringList expected = fields(f, line);
         QCOMPARE(model.drawnLine(), line);
@@ -81,11 +81,11 @@ void TestVorsani4Model::picks()
 {
     QFETCH(QList<int>, picks);
     QFETCH(bool, right);
-    fakes::Installed f;
+    SeriesFixture f;
     vorsani::pupil().Richting = 2;
     f.random.line(7);
     Vorsani4Model model;
-    QVERIFY(model.Form_Load());
+    QVERIFY(model.open());
 
     const QStringList entries = model.entries();
     const int rightIndex = entries.indexOf(model.lblOplossing());
@@ -96,7 +96,7 @@ void TestVorsani4Model::picks()
             wrong.append(i);
     for (int p : picks) {
         const int index = p < 0 ? rightIndex : wrong.at(p);
-        model.cboOpgave_Click(index);
+        model.pick(index);
         QCOMPARE(model.txtAntwoord(), entries.at(index));
     }
     model.judge();
@@ -107,14 +107,14 @@ void TestVorsani4Model::picks()
 
 void TestVorsani4Model::laterPickIsNotJudged()
 {
-    fakes::Installed f;
+    SeriesFixture f;
     vorsani::pupil().Richting = 1;
     Vorsani4Model model;
-    QVERIFY(model.Form_Load());
+    QVERIFY(model.open());
     model.judge();
     QSignalSpy judged(&model, &SeriesModel::judged);
     const int rightIndex = model.entries().indexOf(model.lblOplossing());
-    model.cboOpgave_Click(rightIndex);
+    model.pick(rightIndex);
     model.judge();
     QCOMPARE(model.txtAntwoord(), model.lblOplossing());
     QVERIFY(judged.isEmpty());
@@ -124,26 +124,25 @@ void TestVorsani4Model::laterPickIsNotJudged()
 
 void TestVorsani4Model::listEmptyAfterTheEnd()
 {
-    fakes::Installed f;
+    SeriesFixture f;
     vorsani::pupil().Richting = 1;
     Vorsani4Model model;
-    QVERIFY(model.Form_Load());
+    QVERIFY(model.open());
     QStringList listWhileBoxOpen{QStringLiteral("not seen")};
-    f.dialogs.onMessage = [&] { listWhileBoxOpen = model.entries(); };
+    QObject::connect(&model, &SeriesModel::seriesEnded, [&] { listWhileBoxOpen = model.entries(); });
     for (int i = 0; i < 10; ++i) {
         QCOMPARE(model.entries().size(), 4);
-        model.cboOpgave_Click(i % 4);
+        model.pick(i % 4);
         model.judge();
         model.next();
     }
-    QCOMPARE(f.dialogs.boxes.size(), 1);
-    QCOMPARE(f.dialogs.boxes.first().title, QStringLiteral("ALLE OEFENINGEN GEMAAKT !"));
     QVERIFY(listWhileBoxOpen.isEmpty());
     QCOMPARE(model.state(), State::SeriesDone);
     QVERIFY(model.entries().isEmpty());
-    model.cboOpgave_Click(0); // nothing there to pick
+    model.pick(0); // nothing there to pick
     QCOMPARE(model.entries().size(), 0);
 
+    model.closeEndMessage();
     model.restart();
     QCOMPARE(model.entries().size(), 4);
     QCOMPARE(model.AantalGemaakt(), 0);
@@ -151,30 +150,30 @@ void TestVorsani4Model::listEmptyAfterTheEnd()
 
 void TestVorsani4Model::listRefilledByRestartMidQuestion()
 {
-    fakes::Installed f;
+    SeriesFixture f;
     vorsani::pupil().Richting = 1;
     f.random.line(3);
     f.random.line(5);
     Vorsani4Model model;
-    QVERIFY(model.Form_Load());
-    model.cboOpgave_Click(2);
-    model.imgInstellen_Click();
-    model.cmdInstellen_Click();
+    QVERIFY(model.open());
+    model.pick(2);
+    model.openSettings();
+    model.closeSettings();
     QCOMPARE(model.entries(), fields(f, 5).mid(2, 4)); // four entries, not eight
     QVERIFY(model.txtAntwoord().isEmpty());
 }
 
 void TestVorsani4Model::picturesChangeAt12_18_24()
 {
-    fakes::Installed f;
+    SeriesFixture f;
     Vorsani4Model model;
-    QVERIFY(model.Form_Load());
+    QVERIFY(model.open());
     QCOMPARE(model.img01Picture(), QStringLiteral("romein1.gif"));
     QSignalSpy changed(&model, &SeriesModel::img01Changed);
     const QStringList shownAt6_12_18_24 = {QStringLiteral("romein1.gif"), QStringLiteral("romein2.gif"),
                                            QStringLiteral("romein3.gif"), QStringLiteral("romein1.gif")};
     for (const QString &picture : shownAt6_12_18_24) {
-        model.Timer1_Timer();
+        model.nextPicture();
         QCOMPARE(model.img01Picture(), picture);
         QCOMPARE(changed.takeFirst().at(0).toString(), picture);
     }
@@ -183,21 +182,21 @@ void TestVorsani4Model::picturesChangeAt12_18_24()
 
 void TestVorsani4Model::pictureCounterOutlivesRestartsAndOpenings()
 {
-    fakes::Installed f;
+    SeriesFixture f;
     Vorsani4Model model;
     QCOMPARE(model.pictureCounter(), 0);
-    QVERIFY(model.Form_Load());
-    model.Timer1_Timer();
-    model.Timer1_Timer(); // romein2 now
-    model.imgInstellen_Click();
-    model.cmdInstellen_Click();
+    QVERIFY(model.open());
+    model.nextPicture();
+    model.nextPicture(); // romein2 now
+    model.openSettings();
+    model.closeSettings();
     QCOMPARE(model.img01Picture(), QStringLiteral("romein1.gif")); // a restart shows the first again
     QCOMPARE(model.pictureCounter(), 2);
-    model.Timer1_Timer();
+    model.nextPicture();
     QCOMPARE(model.img01Picture(), QStringLiteral("romein3.gif"));
-    QVERIFY(model.Form_Load());
+    QVERIFY(model.open());
     QCOMPARE(model.img01Picture(), QStringLiteral("romein1.gif"));
-    model.Timer1_Timer();
+    model.nextPicture();
     QCOMPARE(model.img01Picture(), QStringLiteral("romein1.gif"));
     QCOMPARE(model.pictureCounter(), 1);
 }
@@ -218,7 +217,7 @@ void TestVorsani4Model::badData()
     QFETCH(QByteArray, content);
     QFETCH(int, richting);
     QFETCH(QString, says);
-    fakes::Installed f;
+    SeriesFixture f;
     vorsani::pupil().Richting = static_cast<std::int16_t>(richting);
     if (content.isEmpty())
         f.folder.remove(QStringLiteral("vorsani2.txt"));
@@ -226,9 +225,10 @@ void TestVorsani4Model::badData()
         f.folder.replace(QStringLiteral("vorsani2.txt"), content);
     f.random.line(80);
     Vorsani4Model model;
-    QVERIFY(!model.Form_Load());
-    QVERIFY2(model.failureText().contains(says), qPrintable(model.failureText()));
-    QVERIFY(model.failureText().contains(QStringLiteral("vorsani2.txt")));
+    QVERIFY(!model.open());
+    const QString text = vorsani::dataErrorText(model.failure(), vorsani::DataMoment::Opening);
+    QVERIFY2(text.contains(says), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("vorsani2.txt")));
 }
 
 QTEST_GUILESS_MAIN(TestVorsani4Model)

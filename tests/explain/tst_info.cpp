@@ -1,4 +1,4 @@
-#include "Dialogs.h"
+#include "Finders.h"
 #include "Folders.h"
 #include "InfoModel.h"
 #include "frmInfo.h"
@@ -13,6 +13,7 @@
 #include <QtTest>
 
 using namespace vorsani;
+using fakes::child;
 using Element = InfoModel::Element;
 
 Q_DECLARE_METATYPE(Element)
@@ -23,14 +24,7 @@ class TestInfo : public QObject {
 private:
     std::unique_ptr<frmInfo> screen;
 
-    template<typename T>
-    T *find(const QString &name) const
-    {
-        auto *w = screen->findChild<T *>(name);
-        Q_ASSERT(w);
-        return w;
-    }
-    QPushButton *button(int n) const { return find<QPushButton>(QStringLiteral("cmdInfo%1").arg(n)); }
+    QPushButton *button(int n) const { return child<QPushButton>(screen.get(), QStringLiteral("cmdInfo%1").arg(n)); }
     // The mouse over the middle of a button, then a little further within it.
     void hover(int n, int dx = 0)
     {
@@ -119,9 +113,9 @@ private slots:
         for (int n = 1; n <= 7; ++n)
             QCOMPARE(button(n)->text(), captions[n - 1]);
         QCOMPARE(screen->windowTitle(), QStringLiteral(" VORSANI  -  DE  REGELS  EN  ANDERE  INFORMATIE"));
-        QVERIFY(find<QLabel>("img01")->isVisible());
+        QVERIFY(child<QLabel>(screen.get(), "img01")->isVisible());
         for (const char *hidden : {"lblInfo", "txtInfo", "txtInfoB", "fraConverteren"})
-            QVERIFY2(!find<QWidget>(QLatin1String(hidden))->isVisible(), hidden);
+            QVERIFY2(!child<QWidget>(screen.get(), QLatin1String(hidden))->isVisible(), hidden);
         for (int n : {4, 5})
             QVERIFY(!button(n)->isVisible() && !button(n)->isEnabled());
         // Touching buttons leaves the caption still.
@@ -177,26 +171,26 @@ private slots:
         // The screen follows the same steps under the mouse.
         for (int b : touched)
             hover(b);
-        QCOMPARE(find<QLabel>("img01")->isVisible(), element == Element::Picture);
-        QCOMPARE(find<QLabel>("lblInfo")->isVisible(), element != Element::Picture);
-        QCOMPARE(find<QLabel>("lblInfo")->text(), heading);
-        QCOMPARE(find<QPlainTextEdit>("txtInfo")->isVisible(), element == Element::LongText);
-        QCOMPARE(find<QPlainTextEdit>("txtInfoB")->isVisible(), element == Element::ShortText);
-        QCOMPARE(find<QWidget>("fraConverteren")->isVisible(), element == Element::Converter);
+        QCOMPARE(child<QLabel>(screen.get(), "img01")->isVisible(), element == Element::Picture);
+        QCOMPARE(child<QLabel>(screen.get(), "lblInfo")->isVisible(), element != Element::Picture);
+        QCOMPARE(child<QLabel>(screen.get(), "lblInfo")->text(), heading);
+        QCOMPARE(child<QPlainTextEdit>(screen.get(), "txtInfo")->isVisible(), element == Element::LongText);
+        QCOMPARE(child<QPlainTextEdit>(screen.get(), "txtInfoB")->isVisible(), element == Element::ShortText);
+        QCOMPARE(child<QWidget>(screen.get(), "fraConverteren")->isVisible(), element == Element::Converter);
         for (int n : {4, 5}) {
             QCOMPARE(button(n)->isVisible(), afspraken);
             QCOMPARE(button(n)->isEnabled(), afspraken);
         }
         if (element == Element::LongText)
-            QCOMPARE(find<QPlainTextEdit>("txtInfo")->toPlainText(), shown(sources[source]));
+            QCOMPARE(child<QPlainTextEdit>(screen.get(), "txtInfo")->toPlainText(), shown(sources[source]));
         if (element == Element::ShortText)
-            QCOMPARE(find<QPlainTextEdit>("txtInfoB")->toPlainText(), shown(sources[source]));
+            QCOMPARE(child<QPlainTextEdit>(screen.get(), "txtInfoB")->toPlainText(), shown(sources[source]));
     }
 
     void freshCopyOnEveryHover()
     {
         hover(1);
-        auto *box = find<QPlainTextEdit>("txtInfo");
+        auto *box = child<QPlainTextEdit>(screen.get(), "txtInfo");
         box->setFocus();
         QTest::keyClicks(box, "krabbel");
         QVERIFY(box->toPlainText() != shown(screen->model().txtInfo1));
@@ -207,14 +201,14 @@ private slots:
     void omzetterEmptiesResultOnEveryHover()
     {
         hover(7);
-        auto *input = find<QLineEdit>("txtInput");
+        auto *input = child<QLineEdit>(screen.get(), "txtInput");
         QVERIFY(input->hasFocus());
         QTest::keyClicks(input, "0042");
         QTest::keyClick(input, Qt::Key_Return);
-        auto *output = find<QLabel>("lblOutput");
+        auto *output = child<QLabel>(screen.get(), "lblOutput");
         QCOMPARE(output->text(), QStringLiteral("XLII"));
 
-        find<QPushButton>("cmdWissen")->setFocus();
+        child<QPushButton>(screen.get(), "cmdWissen")->setFocus();
         hover(7, 10); // the mouse moves on over the same button
         QCOMPARE(output->text(), QString());
         QCOMPARE(input->text(), QStringLiteral("0042"));
@@ -233,7 +227,7 @@ private slots:
     void shortTextsFitTheirBox()
     {
         // The short box has no scroll bar, so the last line of its texts must be in view.
-        auto *box = find<QPlainTextEdit>("txtInfoB");
+        auto *box = child<QPlainTextEdit>(screen.get(), "txtInfoB");
         for (int n : {3, 6}) {
             hover(n);
             QTextCursor end(box->document());
@@ -249,7 +243,7 @@ private slots:
             if (n == 4 || n == 5)
                 hover(3);
             hover(n);
-            auto *heading = find<QLabel>("lblInfo");
+            auto *heading = child<QLabel>(screen.get(), "lblInfo");
             QVERIFY(heading->width() >= heading->sizeHint().width());
             QVERIFY(heading->geometry().right() < 800);
         }
@@ -259,12 +253,12 @@ private slots:
     {
         // A pupil without a mouse: Tab from the window reaches each button in turn,
         // and the text it shows comes next, so it can be scrolled.
-        QVERIFY(find<QLabel>("img01")->isVisible());
+        QVERIFY(child<QLabel>(screen.get(), "img01")->isVisible());
         QTest::keyClick(screen.get(), Qt::Key_Tab);
         QVERIFY(button(1)->hasFocus());
         QCOMPARE(screen->model().text(), screen->model().txtInfo1);
         QTest::keyClick(button(1), Qt::Key_Tab);
-        QVERIFY(find<QPlainTextEdit>("txtInfo")->hasFocus());
+        QVERIFY(child<QPlainTextEdit>(screen.get(), "txtInfo")->hasFocus());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(button(2)->hasFocus());
         QCOMPARE(screen->model().text(), screen->model().txtInfo2);
@@ -288,23 +282,23 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         // "De Omzetter" hands the keyboard straight to the number box.
         QCOMPARE(screen->model().element(), Element::Converter);
-        QVERIFY(find<QLineEdit>("txtInput")->hasFocus());
+        QVERIFY(child<QLineEdit>(screen.get(), "txtInput")->hasFocus());
         QTest::keyClicks(QApplication::focusWidget(), "mcm"); // still decimal: nothing admitted
-        QCOMPARE(find<QLineEdit>("txtInput")->text(), QString());
+        QCOMPARE(child<QLineEdit>(screen.get(), "txtInput")->text(), QString());
     }
 
     void mouseAwayFromTextKeepsTouchedContent()
     {
         // The focus sits in a text that the next touch hides; it must not land on another button's content.
         hover(1);
-        find<QPlainTextEdit>("txtInfo")->setFocus();
+        child<QPlainTextEdit>(screen.get(), "txtInfo")->setFocus();
         hover(6);
         QCOMPARE(screen->model().element(), Element::ShortText);
-        QCOMPARE(find<QPlainTextEdit>("txtInfoB")->toPlainText(), shown(screen->model().txtInfo6));
+        QCOMPARE(child<QPlainTextEdit>(screen.get(), "txtInfoB")->toPlainText(), shown(screen->model().txtInfo6));
         hover(7);
         hover(2);
         QCOMPARE(screen->model().text(), screen->model().txtInfo2);
-        QVERIFY(find<QPlainTextEdit>("txtInfo")->isVisible());
+        QVERIFY(child<QPlainTextEdit>(screen.get(), "txtInfo")->isVisible());
     }
 };
 

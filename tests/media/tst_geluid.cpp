@@ -1,3 +1,4 @@
+#include "FakeSound.h"
 #include "Fixtures.h"
 #include "Folders.h"
 #include "Geluid.h"
@@ -18,12 +19,6 @@
 using namespace vorsani;
 
 namespace {
-
-class RecordingPlayer final : public SoundPlayer {
-public:
-    void play(const QByteArray &wav) override { played << wav; }
-    QList<QByteArray> played;
-};
 
 // Notes the pupil's clicks and keys in the shared log.
 class InputProbe : public QWidget {
@@ -142,12 +137,12 @@ private slots:
 
     void speelGeluidGoesThroughTheSeam()
     {
-        RecordingPlayer fake;
+        fakes::SoundPlayer fake;
         setSoundPlayer(&fake);
         SpeelGeluid("blip");
         setSoundPlayer(nullptr);
         SpeelGeluid("not played by the fake");
-        QCOMPARE(fake.played, QList<QByteArray>{"blip"});
+        QCOMPARE(fake.played, QByteArrayList{"blip"});
     }
 
 private:

@@ -1,5 +1,6 @@
-#include "FluidPlayer.h"
+#include "FakePlayer.h"
 #include "Fixtures.h"
+#include "FluidPlayer.h"
 #include "Folders.h"
 #include "MuziekHost.h"
 
@@ -12,43 +13,6 @@
 
 using namespace vorsani;
 using State = MidiPlayer::State;
-
-namespace {
-
-// Records what the host asks. A settled player reports playing or stopped at once;
-// an unsettled one stays in a transitional state until the test says otherwise.
-class FakePlayer final : public MidiPlayer {
-public:
-    explicit FakePlayer(QStringList &log, bool settles = true) : m_log(log), m_settles(settles) {}
-
-    void open(const QString &path) override
-    {
-        m_log << QStringLiteral("open ") + QDir(QDir::currentPath()).relativeFilePath(path);
-        current = m_settles ? State::Stopped : State::Other;
-    }
-    void setRepeat(int count) override { m_log << QStringLiteral("repeat %1").arg(count); }
-    void play() override
-    {
-        m_log << QStringLiteral("play");
-        if (m_settles)
-            current = State::Playing;
-    }
-    void stop() override
-    {
-        m_log << QStringLiteral("stop");
-        if (m_settles)
-            current = State::Stopped;
-    }
-    State state() const override { return current; }
-
-    State current = State::Other;
-
-private:
-    QStringList &m_log;
-    bool m_settles;
-};
-
-} // namespace
 
 class TestMuziekHost : public QObject {
     Q_OBJECT
@@ -64,7 +28,7 @@ private slots:
 
     void setUpPlaysStartTune()
     {
-        auto *player = new FakePlayer(m_log);
+        auto *player = new fakes::MidiPlayer(m_log);
         MuziekHost host{std::unique_ptr<MidiPlayer>(player)};
         QCOMPARE(host.objectName(), QStringLiteral("frmMuziek"));
         QCOMPARE(host.txtMuziek(), QStringLiteral("7"));
@@ -81,7 +45,7 @@ private slots:
 
     void setUpWithSlowPlayerLeavesTogglesIdle()
     {
-        MuziekHost host{std::make_unique<FakePlayer>(m_log, false)};
+        MuziekHost host{std::make_unique<fakes::MidiPlayer>(m_log, false)};
         QCOMPARE(m_log, QStringList({"repeat 20", "open Geluid/cooleys.mid", "play"}));
     }
 
@@ -100,7 +64,7 @@ private slots:
     {
         QFETCH(QString, choice);
         QFETCH(QString, file);
-        MuziekHost host{std::make_unique<FakePlayer>(m_log)};
+        MuziekHost host{std::make_unique<fakes::MidiPlayer>(m_log)};
         if (!choice.isNull())
             host.setTxtMuziek(choice);
         m_log.clear();
@@ -110,7 +74,7 @@ private slots:
 
     void choosingThePlayingTrackOpensItAgain()
     {
-        MuziekHost host{std::make_unique<FakePlayer>(m_log)};
+        MuziekHost host{std::make_unique<fakes::MidiPlayer>(m_log)};
         host.setTxtMuziek("3");
         host.KiesMuziek();
         m_log.clear();
@@ -120,7 +84,7 @@ private slots:
 
     void kiesMuziekWhileOffTurnsMusicOn()
     {
-        auto *player = new FakePlayer(m_log);
+        auto *player = new fakes::MidiPlayer(m_log);
         MuziekHost host{std::unique_ptr<MidiPlayer>(player)};
         host.MuziekAanUit();
         QCOMPARE(player->state(), State::Stopped);
@@ -141,7 +105,7 @@ private slots:
     {
         QFETCH(State, before);
         QFETCH(QStringList, calls);
-        auto *player = new FakePlayer(m_log, false);
+        auto *player = new fakes::MidiPlayer(m_log, false);
         MuziekHost host{std::unique_ptr<MidiPlayer>(player)};
         player->current = before;
         m_log.clear();
@@ -152,7 +116,7 @@ private slots:
     void teardownStopsOnlyAPlayingTune()
     {
         for (State before : {State::Playing, State::Stopped, State::Other}) {
-            auto *player = new FakePlayer(m_log, false);
+            auto *player = new fakes::MidiPlayer(m_log, false);
             {
                 MuziekHost host{std::unique_ptr<MidiPlayer>(player)};
                 player->current = before;
@@ -164,7 +128,7 @@ private slots:
 
     void trackPathFollowsTheWorkingFolderWhenOpened()
     {
-        MuziekHost host{std::make_unique<FakePlayer>(m_log)};
+        MuziekHost host{std::make_unique<fakes::MidiPlayer>(m_log)};
         QTemporaryDir other;
         QVERIFY(QDir::setCurrent(other.path()));
         m_log.clear();

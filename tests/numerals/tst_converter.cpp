@@ -1,5 +1,6 @@
 #include "ConverterModel.h"
-#include "Dialogs.h"
+#include "Finders.h"
+#include "Installed.h"
 #include "fraConverteren.h"
 
 #include <QApplication>
@@ -12,7 +13,10 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <optional>
+
 using namespace vorsani;
+using fakes::child;
 using Mode = ConverterModel::Mode;
 
 namespace {
@@ -22,46 +26,22 @@ const QString kOepsText = QStringLiteral("Er is geen of een ongeldig getal ingev
 const QString kOngeldig = QStringLiteral("ONGELDIG Romeins getal !");
 const QString kRegel2 = QStringLiteral("'M', 'C', 'X' of 'I' mogen niet meer dan 3 keer achter elkaar ingevuld worden.");
 
-// Answers every box at once and remembers what it said.
-class FakeDialogs : public Dialogs {
-public:
-    struct Box {
-        QString title, text;
-        Icon icon;
-    };
-    QList<Box> boxes;
-
-    void message(QWidget *, const QString &title, const QString &text, Icon icon) override
-    {
-        boxes.append({title, text, icon});
-    }
-    std::optional<QString> prompt(QWidget *, const QString &, const QString &) override { return std::nullopt; }
-};
-
 } // namespace
 
 class TestConverter : public QObject {
     Q_OBJECT
 
 private:
-    FakeDialogs fake;
+    std::optional<fakes::Installed> fake;
     std::unique_ptr<fraConverteren> panel;
 
-    template<typename T>
-    T *find(const char *name) const
-    {
-        auto *w = panel->findChild<T *>(QLatin1String(name));
-        Q_ASSERT(w);
-        return w;
-    }
-    QLineEdit *input() const { return find<QLineEdit>("txtInput"); }
-    QLabel *output() const { return find<QLabel>("lblOutput"); }
+    QLineEdit *input() const { return child<QLineEdit>(panel.get(), "txtInput"); }
+    QLabel *output() const { return child<QLabel>(panel.get(), "lblOutput"); }
 
 private slots:
     void init()
     {
-        fake.boxes.clear();
-        setDialogs(&fake);
+        fake.emplace();
         panel = std::make_unique<fraConverteren>();
         panel->show();
         QVERIFY(QTest::qWaitForWindowActive(panel.get()));
@@ -69,7 +49,7 @@ private slots:
     void cleanup()
     {
         panel.reset();
-        setDialogs(nullptr);
+        fake.reset();
     }
 
     void keyFilter_data()
@@ -147,7 +127,7 @@ private slots:
         QFETCH(QString, text);
 
         if (roman)
-            QTest::mouseClick(find<QRadioButton>("optRomeinsNaarDecimaal"), Qt::LeftButton);
+            QTest::mouseClick(child<QRadioButton>(panel.get(), "optRomeinsNaarDecimaal"), Qt::LeftButton);
         QTest::keyClicks(input(), typed);
         if (!pasted.isEmpty()) {
             QGuiApplication::clipboard()->setText(pasted);
@@ -155,16 +135,16 @@ private slots:
         }
         QCOMPARE(input()->text(), shown);
 
-        QTest::mouseClick(find<QPushButton>("cmdConverteren"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(panel.get(), "cmdConverteren"), Qt::LeftButton);
         QCOMPARE(input()->text(), shown); // converting never changes the input
         if (title.isEmpty()) {
-            QVERIFY(fake.boxes.isEmpty());
+            QVERIFY(fake->dialogs.boxes.isEmpty());
             QCOMPARE(output()->text(), result);
         } else {
-            QCOMPARE(fake.boxes.size(), 1);
-            QCOMPARE(fake.boxes[0].title, title);
-            QCOMPARE(fake.boxes[0].text, text);
-            QVERIFY(fake.boxes[0].icon == Dialogs::Icon::Exclamation);
+            QCOMPARE(fake->dialogs.boxes.size(), 1);
+            QCOMPARE(fake->dialogs.boxes[0].title, title);
+            QCOMPARE(fake->dialogs.boxes[0].text, text);
+            QVERIFY(fake->dialogs.boxes[0].icon == Dialogs::Icon::Exclamation);
             QCOMPARE(output()->text(), QString());
             QTRY_VERIFY(input()->hasFocus());
         }
@@ -180,7 +160,7 @@ private slots:
         QCOMPARE(input()->text(), QStringLiteral("004"));
         QCOMPARE(output()->text(), QString());
         // Enter elsewhere in the panel acts on the default button too.
-        auto *option = find<QRadioButton>("optDecimaalNaarRomeins");
+        auto *option = child<QRadioButton>(panel.get(), "optDecimaalNaarRomeins");
         option->setFocus();
         QTest::keyClick(option, Qt::Key_Enter);
         QCOMPARE(output()->text(), QStringLiteral("IV"));
@@ -188,14 +168,14 @@ private slots:
 
     void modeSwitchStartsOver()
     {
-        auto *rom = find<QRadioButton>("optRomeinsNaarDecimaal");
-        auto *dec = find<QRadioButton>("optDecimaalNaarRomeins");
+        auto *rom = child<QRadioButton>(panel.get(), "optRomeinsNaarDecimaal");
+        auto *dec = child<QRadioButton>(panel.get(), "optDecimaalNaarRomeins");
         QCOMPARE(input()->maxLength(), 4);
 
         QTest::mouseClick(rom, Qt::LeftButton);
         QCOMPARE(input()->maxLength(), 16);
-        QCOMPARE(find<QLabel>("lblInput")->text(), QStringLiteral("Vul een Romeins getal in tussen I en MMMCMXCIX :"));
-        QCOMPARE(find<QLabel>("lblOutput2")->text(),
+        QCOMPARE(child<QLabel>(panel.get(), "lblInput")->text(), QStringLiteral("Vul een Romeins getal in tussen I en MMMCMXCIX :"));
+        QCOMPARE(child<QLabel>(panel.get(), "lblOutput2")->text(),
                  QStringLiteral("Dit getal komt overeen met het decimaal (Arabisch) getal :"));
         QTest::keyClicks(input(), "MMMCMXCIX");
         QTest::keyClick(input(), Qt::Key_Return);
@@ -206,8 +186,8 @@ private slots:
         QCOMPARE(output()->text(), QString());
         QCOMPARE(input()->maxLength(), 4);
         QVERIFY(input()->hasFocus());
-        QCOMPARE(find<QLabel>("lblInput")->text(), QStringLiteral("Vul een decimaal (Arabisch) getal in tussen 1 en 3999 :"));
-        QCOMPARE(find<QLabel>("lblOutput2")->text(), QStringLiteral("Dit getal komt overeen met het Romeinse getal :"));
+        QCOMPARE(child<QLabel>(panel.get(), "lblInput")->text(), QStringLiteral("Vul een decimaal (Arabisch) getal in tussen 1 en 3999 :"));
+        QCOMPARE(child<QLabel>(panel.get(), "lblOutput2")->text(), QStringLiteral("Dit getal komt overeen met het Romeinse getal :"));
         QTest::keyClicks(input(), "12345");
         QCOMPARE(input()->text(), QStringLiteral("1234"));
         QCOMPARE(panel->model().input(), QStringLiteral("1234"));
@@ -220,14 +200,14 @@ private slots:
         QCOMPARE(output()->text(), QStringLiteral("XIV"));
 
         // Shown again from the information screen: the result goes, the input stays and gets the focus.
-        find<QPushButton>("cmdWissen")->setFocus();
+        child<QPushButton>(panel.get(), "cmdWissen")->setFocus();
         panel->toonPaneel();
         QCOMPARE(output()->text(), QString());
         QCOMPARE(input()->text(), QStringLiteral("14"));
         QVERIFY(input()->hasFocus());
         QCOMPARE(input()->selectedText(), QStringLiteral("14")); // focus selects the whole number
 
-        QTest::mouseClick(find<QPushButton>("cmdWissen"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(panel.get(), "cmdWissen"), Qt::LeftButton);
         QCOMPARE(input()->text(), QString());
         QVERIFY(input()->hasFocus());
     }

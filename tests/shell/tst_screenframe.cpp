@@ -1,5 +1,5 @@
 #include "ClickLabel.h"
-#include "FakeNavigator.h"
+#include "Installed.h"
 #include "ScreenFrame.h"
 #include "Twips.h"
 
@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <optional>
 #include <QTimer>
 #include <QtTest/qtestspontaneevent.h>
 
@@ -22,10 +24,9 @@ class TestScreenFrame : public QObject {
 private slots:
     void init()
     {
-        m_nav = FakeNavigator();
-        setNavigator(&m_nav);
+        m_fakes.emplace();
     }
-    void cleanup() { setNavigator(nullptr); }
+    void cleanup() { m_fakes.reset(); }
 
     void titleRotates_data()
     {
@@ -136,13 +137,13 @@ private slots:
 
         // The on/off icon still works while the chooser is open; the chooser icon does not react.
         QTest::mouseClick(frame.findChild<ClickLabel *>("imgMuziek"), Qt::LeftButton);
-        QCOMPARE(m_nav.fakeMusic.calls, QStringList{"MuziekAanUit"});
+        QCOMPARE(m_fakes->navigator.musicHost.calls, QStringList{"MuziekAanUit"});
 
         // O.K. without an option plays the track the host already holds.
         QTest::mouseClick(frame.findChild<QPushButton *>("cmdMuziekKeuze"), Qt::LeftButton);
         QVERIFY(!fra->isVisible());
         QVERIFY(chooser->isEnabled());
-        QCOMPARE(m_nav.fakeMusic.calls.last(), QStringLiteral("KiesMuziek:7"));
+        QCOMPARE(m_fakes->navigator.musicHost.calls.last(), QStringLiteral("KiesMuziek:7"));
     }
 
     void optionTagsReachTheHost_data()
@@ -166,13 +167,13 @@ private slots:
         QTest::mouseClick(frame.findChild<ClickLabel *>("imgMuziek2"), Qt::LeftButton);
         auto *opt = frame.findChild<QRadioButton *>(QStringLiteral("optMuziek%1").arg(index));
         QCOMPARE(opt->text(), caption);
-        m_nav.fakeMusic.track = QStringLiteral("8");
+        m_fakes->navigator.musicHost.track = QStringLiteral("8");
         QTest::mouseClick(opt, Qt::LeftButton);
         QVERIFY(opt->isChecked());
-        QCOMPARE(m_nav.fakeMusic.txtMuziek(), tag);
-        QVERIFY(m_nav.fakeMusic.calls.isEmpty()); // nothing plays before O.K.
+        QCOMPARE(m_fakes->navigator.musicHost.txtMuziek(), tag);
+        QVERIFY(m_fakes->navigator.musicHost.calls.isEmpty()); // nothing plays before O.K.
         QTest::mouseClick(frame.findChild<QPushButton *>("cmdMuziekKeuze"), Qt::LeftButton);
-        QCOMPARE(m_nav.fakeMusic.calls, QStringList{"KiesMuziek:" + tag});
+        QCOMPARE(m_fakes->navigator.musicHost.calls, QStringList{"KiesMuziek:" + tag});
     }
 
     void helpIconOpensOneMoreEachClick()
@@ -182,7 +183,7 @@ private slots:
         auto *help = frame.findChild<ClickLabel *>("imgHelp");
         QTest::mouseClick(help, Qt::LeftButton);
         QTest::mouseClick(help, Qt::LeftButton);
-        QCOMPARE(m_nav.roads, (QStringList{"help3", "help3"}));
+        QCOMPARE(m_fakes->navigator.roads, (QStringList{"help3", "help3"}));
     }
 
     void closeIcon_data()
@@ -201,12 +202,12 @@ private slots:
         QPointer<ScreenFrame> frame = new ScreenFrame(kind);
         frame->show();
         QTest::mouseClick(frame->findChild<ClickLabel *>("imgSluiten"), Qt::LeftButton);
-        QCOMPARE(m_nav.roads, roads);
+        QCOMPARE(m_fakes->navigator.roads, roads);
         QTRY_VERIFY(frame.isNull());
     }
 
 private:
-    FakeNavigator m_nav;
+    std::optional<fakes::Installed> m_fakes;
 };
 
 QTEST_MAIN(TestScreenFrame)

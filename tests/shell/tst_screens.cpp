@@ -1,5 +1,5 @@
 #include "ClickLabel.h"
-#include "FakeNavigator.h"
+#include "Installed.h"
 #include "PupilState.h"
 #include "Twips.h"
 #include "frmEinde.h"
@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <optional>
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -23,13 +25,12 @@ class TestScreens : public QObject {
 private slots:
     void init()
     {
-        m_nav = FakeNavigator();
-        setNavigator(&m_nav);
+        m_fakes.emplace();
         pupil() = PupilState();
     }
     void cleanup()
     {
-        setNavigator(nullptr);
+        m_fakes.reset();
         frmEinde::setProgramEnd({});
         frmGebruik::setLinkOpener({});
     }
@@ -74,7 +75,7 @@ private slots:
         QPointer<frmMenu> menu = new frmMenu;
         menu->show();
         QTest::mouseClick(menu->findChild<QWidget *>(control), Qt::LeftButton);
-        QCOMPARE(m_nav.roads, roads);
+        QCOMPARE(m_fakes->navigator.roads, roads);
         QCOMPARE(pupil().Oefening, oefening);
         QVERIFY(!menu->isVisible());
         if (menuGone) {
@@ -122,7 +123,7 @@ private slots:
             QTest::mouseClick(keuze->findChild<QRadioButton *>(option), Qt::LeftButton);
         QCOMPARE(pupil().Richting, std::int16_t(richting));
         QTest::mouseClick(keuze->findChild<QPushButton *>("cmdSluiten"), Qt::LeftButton);
-        QCOMPARE(m_nav.roads, QStringList{QStringLiteral("oefening%1").arg(oefening)});
+        QCOMPARE(m_fakes->navigator.roads, QStringList{QStringLiteral("oefening%1").arg(oefening)});
         QTRY_VERIFY(keuze.isNull());
     }
 
@@ -196,7 +197,7 @@ private slots:
                     .startsWith(QStringLiteral("mailto:" VORSANI_MAIL "?subject=Een%20bedenking,%20een%20vraagje")));
         QCOMPARE(opened[1], QUrl(QStringLiteral(VORSANI_URL_OPEN)));
         QVERIFY(gebruik.isVisible());
-        QVERIFY(m_nav.roads.isEmpty());
+        QVERIFY(m_fakes->navigator.roads.isEmpty());
     }
 
     void agreementTextIsReadOnly()
@@ -224,12 +225,12 @@ private slots:
         QCOMPARE(gebruik->findChild<QPushButton *>("cmdSluit")->text(),
                  QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"));
         QTest::keyClick(gebruik, Qt::Key_A, Qt::AltModifier);
-        QTRY_COMPARE(m_nav.roads, QStringList{"menu"}); // an access key presses the button visibly first
+        QTRY_COMPARE(m_fakes->navigator.roads, QStringList{"menu"}); // an access key presses the button visibly first
         QTRY_VERIFY(gebruik.isNull());
     }
 
 private:
-    FakeNavigator m_nav;
+    std::optional<fakes::Installed> m_fakes;
 };
 
 QTEST_MAIN(TestScreens)

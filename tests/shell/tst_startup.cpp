@@ -1,10 +1,11 @@
-#include "FakeDialogs.h"
-#include "FakeNavigator.h"
+#include "Installed.h"
 #include "PupilState.h"
 #include "frmIntro.h"
 
 #include <QPointer>
 #include <QTest>
+
+#include <optional>
 #include <QTimer>
 
 using namespace vorsani;
@@ -16,16 +17,12 @@ class TestStartup : public QObject {
 private slots:
     void init()
     {
-        m_nav = FakeNavigator();
-        m_dialogs = FakeDialogs();
-        setNavigator(&m_nav);
-        setDialogs(&m_dialogs);
+        m_fakes.emplace();
         pupil() = PupilState();
     }
     void cleanup()
     {
-        setDialogs(nullptr);
-        setNavigator(nullptr);
+        m_fakes.reset();
     }
 
     void splashWaitsForItsTimer()
@@ -38,12 +35,12 @@ private slots:
         auto *timer1 = intro->findChild<QTimer *>("Timer1");
         QVERIFY(timer1->isActive());
         QCOMPARE(timer1->interval(), 3000);
-        QVERIFY(m_nav.roads.isEmpty());
-        QCOMPARE(m_nav.musicAsked, 0); // no music before the step
+        QVERIFY(m_fakes->navigator.roads.isEmpty());
+        QCOMPARE(m_fakes->navigator.musicAsked, 0); // no music before the step
 
-        m_dialogs.answer = QStringLiteral("Lotte");
+        m_fakes->dialogs.answer = QStringLiteral("Lotte");
         QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 6000);
-        QCOMPARE(m_nav.roads, QStringList{"menu"});
+        QCOMPARE(m_fakes->navigator.roads, QStringList{"menu"});
         QCOMPARE(pupil().Naam, QStringLiteral("Lotte"));
     }
 
@@ -62,15 +59,15 @@ private slots:
     {
         QFETCH(std::optional<QString>, answer);
         QFETCH(QString, naam);
-        m_dialogs.answer = answer;
+        m_fakes->dialogs.answer = answer;
         QPointer<frmIntro> intro = new frmIntro;
         intro->show();
         intro->Timer1_Timer();
 
         QCOMPARE(pupil().Naam, naam);
-        QCOMPARE(m_nav.fakeMusic.calls, (QStringList{"StartMuziek", "MuziekAanUit", "MuziekAanUit"}));
-        QCOMPARE(m_nav.roads, QStringList{"menu"});
-        QCOMPARE(m_dialogs.prompts,
+        QCOMPARE(m_fakes->navigator.musicHost.calls, (QStringList{"StartMuziek", "MuziekAanUit", "MuziekAanUit"}));
+        QCOMPARE(m_fakes->navigator.roads, QStringList{"menu"});
+        QCOMPARE(m_fakes->dialogs.prompts,
                  QStringList{"JE NAAM IS ...|Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
                              "Gebruik in dit scherm even de knop 'HELP'\r\n"
                              "voor iets meer uitleg bij dit programma."});
@@ -83,26 +80,25 @@ private slots:
         intro->show();
         auto *timer1 = intro->findChild<QTimer *>("Timer1");
         bool timerQuiet = false;
-        m_dialogs.whilePrompting = [&] {
+        m_fakes->dialogs.whilePrompting = [&] {
             // However long the pupil takes, the timer does not come back into the step.
             timerQuiet = !timer1->isActive();
             intro->Timer1_Timer();
             QCoreApplication::processEvents();
         };
-        m_dialogs.answer = QStringLiteral("Bram");
+        m_fakes->dialogs.answer = QStringLiteral("Bram");
         intro->Timer1_Timer();
 
         QVERIFY(timerQuiet);
-        QCOMPARE(m_dialogs.prompts.size(), 1);
-        QCOMPARE(m_nav.roads, QStringList{"menu"});
-        QCOMPARE(m_nav.fakeMusic.calls.count(QStringLiteral("StartMuziek")), 1);
+        QCOMPARE(m_fakes->dialogs.prompts.size(), 1);
+        QCOMPARE(m_fakes->navigator.roads, QStringList{"menu"});
+        QCOMPARE(m_fakes->navigator.musicHost.calls.count(QStringLiteral("StartMuziek")), 1);
         QCOMPARE(pupil().Naam, QStringLiteral("Bram"));
         QTRY_VERIFY(intro.isNull());
     }
 
 private:
-    FakeNavigator m_nav;
-    FakeDialogs m_dialogs;
+    std::optional<fakes::Installed> m_fakes;
 };
 
 QTEST_MAIN(TestStartup)

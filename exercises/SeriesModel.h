@@ -1,10 +1,10 @@
 #pragma once
 
+#include "DataFile.h"
+
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 #include <optional>
 
 namespace vorsani {
@@ -18,15 +18,16 @@ public:
     enum class State { Answering, Judged, SeriesDone };
 
     // The opening steps of a fresh window. False when no question could be read: the screen must
-    // then not be shown, and failureText() holds the Dutch message for the pupil.
-    bool Form_Load();
+    // then not be shown, and failure() holds the line that failed.
+    bool open();
 
     void judge();                       // "Juist ?"
     void next();                        // "Volgende"
     void restart();                     // "Nog eens ?"
-    void imgInstellen_Click();          // shows the settings frame
+    void closeEndMessage();             // the pupil has read the end message
+    void openSettings();                // shows the settings frame
     void chooseLength(int option);      // opt1..opt3 as 1..3; counts only at "Sluiten"
-    void cmdInstellen_Click();          // "Sluiten": hides the settings frame and restarts
+    void closeSettings();               // "Sluiten": hides the settings frame and restarts
     void setAntwoord(const QString &text); // the answer box changed
 
     State state() const { return m_state; }
@@ -43,7 +44,8 @@ public:
     bool settingsShown() const { return m_settingsShown; }
     QString img01Picture() const { return m_img01; }
     static QString img02Picture() { return QStringLiteral("vorsani2.gif"); }
-    QString failureText() const { return m_failure; }
+    // The data line that could not be read, with its error and message.
+    const DataLine &failure() const { return m_failure; }
 
     // What the screen shows in the present state.
     bool juistShown() const { return m_state == State::Answering; }
@@ -53,9 +55,6 @@ public:
     bool solutionShown() const { return m_state != State::Answering; }
     bool answerEnabled() const { return m_state == State::Answering; }
 
-    // The window that owns the end message box; the model only passes it on.
-    void setBoxParent(QWidget *parent) { m_boxParent = parent; }
-
     static QString endTitle();
     static QString endText();
 
@@ -63,14 +62,15 @@ signals:
     void changed();                       // anything on the screen may read differently now
     void questionShown();                 // a new question waits for an answer
     void judged(bool right);
-    void seriesDone();                    // the end message was closed
-    void dataFailed(const QString &message); // a question could not be read during a series
+    void seriesEnded();                   // the last question is done: the end message is due
+    void dataFailed();                    // a question could not be read during a series; nothing changed
     void img01Changed(const QString &beeldName);
 
 protected:
     explicit SeriesModel(const QString &dataFile, QObject *parent);
 
-    // Sets the prompt and loads the question of drawnLine(); false when the data failed.
+    // Sets the prompt and loads the question of drawnLine(); false when the data failed, and then
+    // nothing the pupil sees has changed.
     virtual bool ToonVraag() = 0;
     // The text "Juist ?" compares with the expected answer.
     virtual QString judgedAnswer() const = 0;
@@ -108,8 +108,7 @@ private:
     bool m_settingsShown = false;
     bool m_endMessageOpen = false;
     QString m_img01;
-    QString m_failure;
-    QPointer<QWidget> m_boxParent;
+    DataLine m_failure;
 };
 
 } // namespace vorsani

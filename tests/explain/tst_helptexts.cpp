@@ -44,4 +44,4 @@ private slots:
 };
 
 QTEST_MAIN(TestHelpTexts)
-#include "test_helptexts.moc"
+#include "tst_helptexts.moc"

@@ -261,4 +261,4 @@ private:
 };
 
 QTEST_MAIN(TestHelp)
-#include "test_help.moc"
+#include "tst_help.moc"

@@ -1,7 +1,5 @@
-#include "SeriesCommon.h"
+#include "SeriesModel.h"
 
-#include "DataFile.h"
-#include "Dialogs.h"
 #include "Folders.h"
 
 namespace vorsani {
@@ -32,17 +30,20 @@ QString SeriesModel::opgaveDecimaal()
     return QStringLiteral("Maak dit getal decimaal :");
 }
 
-bool SeriesModel::Form_Load()
+bool SeriesModel::open()
 {
     // A new window starts with its settings frame as designed: closed, with "10" selected.
     m_option = 1;
     m_settingsShown = false;
-    m_failure.clear();
+    m_failure = DataLine();
     return startSeries();
 }
 
 bool SeriesModel::startSeries()
 {
+    // The question is read first, so a failed read leaves the old series standing as it was.
+    if (!NieuweVraag())
+        return false;
     setImg01(openingPicture());
     static constexpr int lengths[] = {10, 30, 50};
     m_aantalOefeningen = lengths[m_option - 1];
@@ -50,11 +51,7 @@ bool SeriesModel::startSeries()
     m_score = 0;
     m_state = State::Answering;
     m_endMessageOpen = false;
-    storeAntwoord(QString());
-    clearList();
     WisAntwoord();
-    if (!NieuweVraag())
-        return false;
     emit changed();
     emit questionShown();
     return true;
@@ -63,7 +60,6 @@ bool SeriesModel::startSeries()
 void SeriesModel::WisAntwoord()
 {
     storeAntwoord(QString());
-    m_lblOplossing.clear();
 }
 
 bool SeriesModel::NieuweVraag()
@@ -95,23 +91,20 @@ void SeriesModel::next()
 {
     if (m_state != State::Judged)
         return;
-    clearList();
     if (m_aantalGemaakt == m_aantalOefeningen) {
         // "Nog eens ?" only appears once the pupil has read and closed the end message.
+        clearList();
         m_state = State::SeriesDone;
         m_endMessageOpen = true;
         emit changed();
-        dialogs().message(m_boxParent, endTitle(), endText(), Dialogs::Icon::Information);
-        m_endMessageOpen = false;
-        emit changed();
-        emit seriesDone();
+        emit seriesEnded();
         return;
     }
-    WisAntwoord();
     if (!NieuweVraag()) {
         fail();
         return;
     }
+    WisAntwoord(); // the new question brought its own solution
     m_state = State::Answering;
     emit changed();
     emit questionShown();
@@ -125,7 +118,15 @@ void SeriesModel::restart()
         fail();
 }
 
-void SeriesModel::imgInstellen_Click()
+void SeriesModel::closeEndMessage()
+{
+    if (!m_endMessageOpen)
+        return;
+    m_endMessageOpen = false;
+    emit changed();
+}
+
+void SeriesModel::openSettings()
 {
     m_settingsShown = true;
     emit changed();
@@ -137,18 +138,20 @@ void SeriesModel::chooseLength(int option)
         m_option = option;
 }
 
-void SeriesModel::cmdInstellen_Click()
+void SeriesModel::closeSettings()
 {
     m_settingsShown = false;
-    if (!startSeries())
+    if (!startSeries()) {
+        m_settingsShown = true; // as it still shows behind the message
         fail();
+    }
 }
 
 std::optional<QStringList> SeriesModel::readFields(int minFields)
 {
     const DataLine read = LeesRegel(exerciseDataPath(m_dataFile), m_line, minFields);
     if (!read.ok()) {
-        m_failure = read.message;
+        m_failure = read;
         return std::nullopt;
     }
     return read.fields;
@@ -168,8 +171,7 @@ void SeriesModel::setImg01(const QString &beeldName)
 
 void SeriesModel::fail()
 {
-    emit changed();
-    emit dataFailed(m_failure);
+    emit dataFailed();
 }
 
 } // namespace vorsani

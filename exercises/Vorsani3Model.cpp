@@ -65,14 +65,15 @@ void Vorsani3Model::startGame()
     emit changed();
 }
 
-// The picture, the cards and the pairs change together: when the data fails, nothing of a
-// half-dealt board is left to show.
-bool Vorsani3Model::newBoard(DataMoment moment)
+// Which of vorsani1.jpg to vorsani6.jpg lies under the cards.
+int Vorsani3Model::KiesPrent()
 {
-    // KiesPrent
-    const int prent = KiesRegel(6);
+    return KiesRegel(6);
+}
 
-    // SchudKaarten: pair numbers 0 to 5, each on two cards.
+// Pair numbers 0 to 5 in entries 0 to 11, each on two cards: a shuffle of 1 to 12, folded.
+std::array<qint16, Vorsani3Model::Kaarten + 1> Vorsani3Model::SchudKaarten()
+{
     std::array<qint16, Kaarten + 1> kaartPaar{};
     Schud(Kaarten, kaartPaar);
     for (int i = 1; i <= Kaarten; ++i) {
@@ -81,7 +82,15 @@ bool Vorsani3Model::newBoard(DataMoment moment)
             v -= Paren;
         kaartPaar[i - 1] = qint16(v - 1);
     }
+    return kaartPaar;
+}
 
+// The picture, the cards and the pairs change together: when the data fails, nothing of a
+// half-dealt board is left to show.
+bool Vorsani3Model::newBoard(DataMoment moment)
+{
+    const int prent = KiesPrent();
+    const auto kaartPaar = SchudKaarten();
     QStringList eerste, tweede;
     if (!VerdeelParen(eerste, tweede, moment))
         return false;
@@ -220,8 +229,9 @@ void Vorsani3Model::turn(int card)
         return;
     }
 
-    showCard(card, m_lblKeuze2.value(pair));
+    // The count goes up with the second card, before the sound tells whether the pair was found.
     ++m_beurten;
+    showCard(card, m_lblKeuze2.value(pair));
     const int first = m_eersteKaart;
     m_lastFound = m_kaartPaar[first] == pair;
     if (m_lastFound) {

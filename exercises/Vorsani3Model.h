@@ -27,7 +27,7 @@ public:
     static constexpr int LaatsteStartRegel = 71; // the six lines of a deal start at 1 to 71
     static constexpr int MaxTrekkingen = 200;    // start lines tried before the data is called faulty
 
-    enum Toestand_ { GeenKaartOpen = 1, EenKaartOpen = 2 };
+    enum Toestanden { GeenKaartOpen = 1, EenKaartOpen = 2 };
     enum class Kant { Rug, Open, Weg };          // how a card lies: face down, face up, removed
 
     explicit Vorsani3Model(QObject *parent = nullptr);
@@ -83,6 +83,8 @@ private:
 
     void startGame();                        // after a deal at opening or restart: score 0, sounds loaded
     bool newBoard(DataMoment moment);        // KiesPrent, SchudKaarten, VerdeelParen, all or nothing
+    static int KiesPrent();
+    static std::array<qint16, Kaarten + 1> SchudKaarten();
     bool VerdeelParen(QStringList &eerste, QStringList &tweede, DataMoment moment);
     void run(int action);
     void turn(int card);

@@ -17,6 +17,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #ifdef VORSANI_HAVE_PLATFORM_INPUT
@@ -260,6 +261,25 @@ private slots:
         for (int c = 0; c < Vorsani3Model::Kaarten; ++c)
             QVERIFY(s.shows(kaart(c)) && s.strip(c)->text().isEmpty());
         QVERIFY(!chk->isChecked());
+    }
+
+    // Without Beeld and Geluid the game still plays: empty picture areas, silent sounds.
+    void missingPicturesAndSoundsLeaveAreasEmpty()
+    {
+        QTemporaryDir empty;
+        setProgramFolder(empty.path());
+        Screen s;
+        setProgramFolder(qEnvironmentVariable("VORSANI_PROGRAM_DIR"));
+        QVERIFY(s.window);
+        QVERIFY(s.label("img01")->pixmap().isNull());
+        QVERIFY(s.label("img02")->pixmap().isNull());
+        const auto [a, b] = cardsOf(s.model, 0);
+        s.click(a);
+        QVERIFY(s.card(a)->pixmap().isNull());
+        QCOMPARE(s.strip(a)->text(), s.model.lblKeuze(0));
+        s.click(b);
+        QCOMPARE(s.model.Score(), 1);
+        QCOMPARE(s.fake.sound.played, (QByteArrayList{{}, {}, {}}));
     }
 
     void noDataNoWindow()

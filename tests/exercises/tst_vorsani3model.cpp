@@ -287,12 +287,18 @@ private slots:
         const int a = cardsOf(game.model, 0).first;
         const int b = otherPairCard(game.model, a);
         bool sadFaceDuringPause = false;
+        int beurtenDuringSound = -1;
+        game.fake.sound.onPlay = [&](const QByteArray &wav) {
+            if (wav == LeesGeluid(QStringLiteral("fout.wav")))
+                beurtenDuringSound = game.model.Beurten();
+        };
         game.waiter.onWait = [&](int) {
             sadFaceDuringPause = game.model.controleShown() && !game.model.lastFound()
                                  && game.model.kant(a) == Kant::Open && game.model.kant(b) == Kant::Open;
         };
         game.turn(a, b);
         QVERIFY(sadFaceDuringPause);
+        QCOMPARE(beurtenDuringSound, 1); // counted with the second card, before the sound
         QCOMPARE(game.waiter.waits, QList<int>{1000});
         QCOMPARE(game.model.Beurten(), 1);
         QCOMPARE(game.model.Score(), 0);

@@ -219,6 +219,22 @@ private slots:
         QCOMPARE(s.model.kant(4), Vorsani3Model::Kant::Open);
     }
 
+    // A child's double click on a card turns it once; the second click finds it open already.
+    void aDoubleClickTurnsACardOnce()
+    {
+        Screen s;
+        s.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+        const int c = cardsOf(s.model, 0).first;
+        // Through the window, so the strip gets press, release, press, double click, release.
+        QTest::mouseDClick(s.window->windowHandle(), Qt::LeftButton, {},
+                           s.strip(c)->mapTo(s.window.get(), s.strip(c)->rect().center()));
+        QCOMPARE(s.model.kant(c), Vorsani3Model::Kant::Open);
+        QCOMPARE(s.model.Toestand(), int(Vorsani3Model::EenKaartOpen));
+        QCOMPARE(s.model.Beurten(), 0);
+        QCOMPARE(s.fake.sound.played.size(), 2);
+    }
+
     void theEndOfABoard()
     {
         Screen s;

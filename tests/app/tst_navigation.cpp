@@ -82,6 +82,7 @@ private slots:
         QTest::newRow("1 mixed") << 1 << "opt3" << 3;
         QTest::newRow("2 Roman to decimal") << 2 << "opt2" << 2;
         QTest::newRow("3 as offered") << 3 << "opt1" << 1;
+        QTest::newRow("3 Roman to decimal") << 3 << "opt2" << 2;
         QTest::newRow("4 Roman to decimal") << 4 << "opt2" << 2;
     }
     void exerciseRoad()
@@ -105,12 +106,19 @@ private slots:
         QCOMPARE(pupil().Richting, std::int16_t(richting));
     }
 
+    void exerciseWithoutDataGoesBackToTheMenu_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::newRow("1") << 1;
+        QTest::newRow("3") << 3;
+    }
     void exerciseWithoutDataGoesBackToTheMenu()
     {
+        QFETCH(int, n);
         QTemporaryDir elsewhere;
         const QString home = QDir::currentPath();
         QVERIFY(QDir::setCurrent(elsewhere.path()));
-        pupil().Oefening = 1;
+        pupil().Oefening = n;
         m_roads->openDirectionDialog();
         click(top("frmKeuze"), "cmdSluiten");
         QTRY_COMPARE(shown(), QStringList{"frmMenu"});

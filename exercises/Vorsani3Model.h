@@ -1,0 +1,125 @@
+#pragma once
+
+#include "DataFile.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QQueue>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+class QWidget;
+
+namespace vorsani {
+
+// Exercise 3, the memory game: twelve cards hide six pairs of a number and its other form. The
+// pupil turns two cards a turn; a pair found is removed and uncovers part of the picture. When all
+// six are found a new board follows and the score goes on counting. One object lives for the whole
+// run; its screen is made anew at every opening and only shows what this object holds.
+class Vorsani3Model final : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int Kaarten = 12;
+    static constexpr int Paren = 6;
+    static constexpr int Gevonden = -1;          // KaartPaar of a card whose pair was found
+    static constexpr int LaatsteStartRegel = 71; // the six lines of a deal start at 1 to 71
+    static constexpr int MaxTrekkingen = 200;    // start lines tried before the data is called faulty
+
+    enum Toestanden { GeenKaartOpen = 1, EenKaartOpen = 2 };
+    enum class Kant { Rug, Open, Weg };          // how a card lies: face down, face up, removed
+
+    explicit Vorsani3Model(QObject *parent = nullptr);
+
+    // The opening steps of a fresh window. False when no board could be dealt: the screen must then
+    // not be shown; failureTitle() and failureText() hold the box for the pupil.
+    bool Form_Load();
+
+    void lblKaart_Click(int index);     // a click on the middle strip of a card
+    void imgInstellen_Click();          // shows the settings frame
+    void setChkGeluid(bool on);         // "aan / uit", read at every sound
+    void cmdInstellen_Click();          // "Sluiten": hides the settings frame and starts afresh
+
+    const std::array<qint16, Kaarten + 1> &KaartPaar() const { return m_kaartPaar; }
+    int Toestand() const { return m_toestand; }
+    int EersteKaart() const { return m_eersteKaart; }
+    int Beurten() const { return m_beurten; }
+    int ParenOver() const { return m_parenOver; }
+    int Score() const { return m_score; }
+    QString lblKeuze(int pair) const { return m_lblKeuze.value(pair); }
+    QString lblKeuze2(int pair) const { return m_lblKeuze2.value(pair); }
+    int startLine() const { return m_startLine; }
+
+    Kant kant(int card) const { return m_kant.at(card); }
+    QString kaartTekst(int card) const { return m_tekst.at(card); }
+    QString img01Picture() const { return QStringLiteral("vorsani%1.jpg").arg(m_prent); }
+    static QString img02Picture() { return QStringLiteral("vorsani3.gif"); }
+    bool controleShown() const { return m_controleShown; }
+    bool lastFound() const { return m_lastFound; }
+    bool settingsShown() const { return m_settingsShown; }
+    bool chkGeluid() const { return m_chkGeluid; }
+    bool busy() const { return m_busy; }
+
+    QString failureTitle() const { return m_failureTitle; }
+    QString failureText() const { return m_failureText; }
+
+    // The window that owns the end message box; the model only passes it on.
+    void setBoxParent(QWidget *parent);
+
+    static QString endTitle();
+    static QString endText();
+
+signals:
+    void changed();                          // anything on the screen may read differently now
+    void img01Changed(const QString &beeldName);
+    void cardTurned(int card);               // a card shows its face
+    void turnEnded(bool found);              // both cards are removed or face down again
+    void boardDone();                        // the end message was closed and a new board lies
+    void dataFailed(const QString &title, const QString &text); // no new board: back to the menu
+
+private:
+    enum : int { Restart = -1 };             // a "Sluiten" waiting in the queue of actions
+
+    void startGame();                        // after a deal at opening or restart: score 0, sounds loaded
+    bool newBoard(DataMoment moment);        // KiesPrent, SchudKaarten, VerdeelParen, all or nothing
+    static int KiesPrent();
+    static std::array<qint16, Kaarten + 1> SchudKaarten();
+    bool VerdeelParen(QStringList &eerste, QStringList &tweede, DataMoment moment);
+    void run(int action);
+    void turn(int card);
+    void endBoard();
+    void showCard(int card, const QString &text);
+    void speel(const QByteArray &sound);
+    void fail(const QString &title, const QString &text);
+
+    std::array<qint16, Kaarten + 1> m_kaartPaar{};
+    std::array<Kant, Kaarten> m_kant{};
+    std::array<QString, Kaarten> m_tekst;
+    QStringList m_lblKeuze;
+    QStringList m_lblKeuze2;
+    int m_toestand = GeenKaartOpen;
+    int m_eersteKaart = 0;
+    int m_beurten = 0;
+    int m_parenOver = Paren;
+    int m_score = 0;
+    int m_prent = 1;
+    int m_startLine = 0;
+    bool m_controleShown = false;
+    bool m_lastFound = false;
+    bool m_settingsShown = false;
+    bool m_chkGeluid = true;
+    QByteArray m_blip, m_goed, m_fout;
+
+    // A turn holds the thread through sounds and a pause; anything that reaches the model meanwhile
+    // (through a nested event loop) waits here and runs afterwards, in order.
+    QQueue<int> m_pending;
+    bool m_busy = false;
+    bool m_endMessageOpen = false;
+
+    QString m_failureTitle;
+    QString m_failureText;
+    QPointer<QObject> m_boxParent;
+};
+
+} // namespace vorsani

@@ -1,0 +1,196 @@
+#include "frmVorsani3.h"
+
+#include "ClickLabel.h"
+#include "Dialogs.h"
+#include "Folders.h"
+#include "Look.h"
+#include "Pictures.h"
+#include "Vorsani3Model.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QImageReader>
+#include <QLabel>
+#include <QPushButton>
+
+namespace vorsani {
+
+namespace {
+
+// Where everything lies, in twips.
+struct Layout {
+    TwRect img01;
+    int cardLeft, cardTop, columnStep, rowStep, cardWidth, cardHeight;
+    int stripTop, stripHeight; // the clickable middle strip, from the card's top
+    TwPoint label3, label4;
+    TwRect img02;
+    TwPoint label1, lblBeurten;
+    TwRect lbl1;
+    TwPoint lblScore;
+    TwRect imgControle;
+    TwRect fraInstellen4, chkGeluid, cmdInstellen; // the last two inside the frame
+};
+
+constexpr Layout kLayout{
+    .img01 = {120, 960, 8175, 6495},
+    .cardLeft = 120,
+    .cardTop = 960,
+    .columnStep = 2040,
+    .rowStep = 2160,
+    .cardWidth = 2055,
+    .cardHeight = 2175,
+    .stripTop = 840,
+    .stripHeight = 615,
+    .label3 = {240, 120},
+    .label4 = {240, 480},
+    .img02 = {8280, 120, 3615, 7605},
+    .label1 = {4920, 7800},
+    .lblBeurten = {7800, 7560},
+    .lbl1 = {9120, 7800, 1680, 315},
+    .lblScore = {10920, 7560},
+    .imgControle = {10920, 6480, 855, 855},
+    .fraInstellen4 = {480, 5880, 3375, 1455},
+    .chkGeluid = {480, 480, 1800, 375},
+    .cmdInstellen = {1920, 840, 1215, 435},
+};
+
+const Font kTextFont = Font::arial(12).bold();
+const Font kCardFont = Font::arial(10).bold();
+const Font kCountFont = Font::arial(20).bold();
+
+// The first frame of a Beeld picture; empty when it cannot be read.
+QPixmap beeldPixmap(const QString &name)
+{
+    QImageReader reader(beeldPath(name));
+    return QPixmap::fromImage(reader.read());
+}
+
+// Card c lies in column c div 3 and row c mod 3.
+TwRect cardRect(int c)
+{
+    const Layout &l = kLayout;
+    return {l.cardLeft + l.columnStep * (c / 3), l.cardTop + l.rowStep * (c % 3), l.cardWidth, l.cardHeight};
+}
+
+} // namespace
+
+frmVorsani3 *frmVorsani3::open(Vorsani3Model &model, QWidget *parent)
+{
+    if (model.Form_Load())
+        return new frmVorsani3(model, parent);
+    dialogs().message(nullptr, model.failureTitle(), model.failureText(), Dialogs::Icon::Exclamation);
+    navigator().openMenu();
+    return nullptr;
+}
+
+frmVorsani3::frmVorsani3(Vorsani3Model &model, QWidget *parent)
+    : ScreenFrame(ScreenKind::Vorsani3, parent)
+    , m_model(model)
+{
+    loadCardPictures();
+    buildTexts();
+    buildCards();
+    buildScore();
+    buildSettings();
+
+    connect(this, &ScreenFrame::instellenClicked, &m_model, &Vorsani3Model::imgInstellen_Click);
+    connect(&m_model, &Vorsani3Model::changed, this, &frmVorsani3::refresh);
+    connect(&m_model, &Vorsani3Model::img01Changed, this, [this](const QString &name) { loadPicture(img01, name); });
+    connect(&m_model, &Vorsani3Model::dataFailed, this, &frmVorsani3::reportDataFailure);
+    m_model.setBoxParent(this);
+    loadPicture(img01, m_model.img01Picture());
+    refresh();
+}
+
+void frmVorsani3::loadCardPictures()
+{
+    imgKaart2 = beeldPixmap(QStringLiteral("soldaat2.gif"));
+    imgKaart3 = beeldPixmap(QStringLiteral("kaart2.gif"));
+}
+
+void frmVorsani3::buildTexts()
+{
+    label(this, "Label3", QStringLiteral("Zoek de kaartjes die bij elkaar horen."), kLayout.label3,
+          kTextFont.underline(), Colour::DarkBlue);
+    label(this, "Label4", QStringLiteral("Klik op het MIDDEN van de kaartjes."), kLayout.label4, kTextFont,
+          Colour::DarkRed);
+    pictureArea(this, "img02", kLayout.img02, Vorsani3Model::img02Picture());
+}
+
+void frmVorsani3::buildCards()
+{
+    // The picture lies beneath the cards; a found pair uncovers its part.
+    img01 = pictureArea(this, "img01", kLayout.img01);
+    for (int c = 0; c < Vorsani3Model::Kaarten; ++c) {
+        const TwRect card = cardRect(c);
+        imgKaart[c] = pictureArea(this, qPrintable(QStringLiteral("imgKaart%1").arg(c)), card, QString(), true);
+
+        // Only the middle strip reacts, so a click on the rest of the card does nothing.
+        auto *strip = new ClickLabel(this);
+        strip->setObjectName(QStringLiteral("lblKaart%1").arg(c));
+        strip->setGeometry(twRect(card.x, card.y + kLayout.stripTop, card.width, kLayout.stripHeight));
+        strip->setFont(kCardFont);
+        strip->setAlignment(Qt::AlignCenter);
+        strip->setCursor(handCursor());
+        connect(strip, &ClickLabel::clicked, &m_model, [this, c] { m_model.lblKaart_Click(c); });
+        lblKaart[c] = strip;
+    }
+}
+
+void frmVorsani3::buildScore()
+{
+    label(this, "Label1", QStringLiteral("Je aantal beurten :"), kLayout.label1, kTextFont, Colour::DarkBlue);
+    lblBeurten = label(this, "lblBeurten", QStringLiteral("0"), kLayout.lblBeurten, kCountFont, Colour::DarkRed);
+    label(this, "lbl1", QStringLiteral("Je punten :"), kLayout.lbl1, kTextFont, Colour::DarkBlue,
+          Qt::AlignRight | Qt::AlignVCenter);
+    lblScore = label(this, "lblScore", QStringLiteral("0"), kLayout.lblScore, kCountFont, Colour::DarkRed);
+    imgControle = pictureArea(this, "imgControle", kLayout.imgControle);
+    imgControle->hide();
+}
+
+void frmVorsani3::buildSettings()
+{
+    fraInstellen4 = yellowFrame(this, "fraInstellen4", QStringLiteral("geluiden ?"), kLayout.fraInstellen4,
+                                Font::arial(10).bold());
+    chkGeluid = new QCheckBox(QStringLiteral("aan / uit"), fraInstellen4);
+    chkGeluid->setObjectName(QStringLiteral("chkGeluid"));
+    chkGeluid->setGeometry(twRect(kLayout.chkGeluid));
+    chkGeluid->setFont(Font::arial(11).bold());
+    setTextColour(chkGeluid, Colour::DarkBlue);
+    connect(chkGeluid, &QCheckBox::toggled, &m_model, &Vorsani3Model::setChkGeluid);
+
+    cmdInstellen = button(fraInstellen4, "cmdInstellen", QStringLiteral("Sluiten"), kLayout.cmdInstellen,
+                          Font::arial(10).bold());
+    connect(cmdInstellen, &QPushButton::clicked, &m_model, &Vorsani3Model::cmdInstellen_Click);
+    fraInstellen4->hide();
+}
+
+void frmVorsani3::refresh()
+{
+    for (int c = 0; c < Vorsani3Model::Kaarten; ++c) {
+        const auto kant = m_model.kant(c);
+        const bool onTable = kant != Vorsani3Model::Kant::Weg;
+        imgKaart[c]->setPixmap(kant == Vorsani3Model::Kant::Open ? imgKaart3 : imgKaart2);
+        imgKaart[c]->setVisible(onTable);
+        lblKaart[c]->setText(m_model.kaartTekst(c));
+        lblKaart[c]->setVisible(onTable);
+    }
+    lblBeurten->setText(QString::number(m_model.Beurten()));
+    lblBeurten->adjustSize();
+    lblScore->setText(QString::number(m_model.Score()));
+    lblScore->adjustSize();
+    imgControle->setPixmap(storedPicture(m_model.lastFound() ? QStringLiteral("goed.png")
+                                                             : QStringLiteral("fout.png")));
+    imgControle->setVisible(m_model.controleShown());
+    fraInstellen4->setVisible(m_model.settingsShown());
+    if (chkGeluid->isChecked() != m_model.chkGeluid())
+        chkGeluid->setChecked(m_model.chkGeluid());
+}
+
+void frmVorsani3::reportDataFailure(const QString &title, const QString &text)
+{
+    dialogs().message(this, title, text, Dialogs::Icon::Exclamation);
+    imgSluiten_Click(); // back to the main menu, as the close icon goes
+}
+
+} // namespace vorsani

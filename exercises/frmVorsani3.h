@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ScreenFrame.h"
+
+#include <QPixmap>
+
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace vorsani {
+
+class ClickLabel;
+class Vorsani3Model;
+
+// Exercise 3 on screen: the memory game. It only shows its model and passes the clicks on.
+class frmVorsani3 final : public ScreenFrame {
+    Q_OBJECT
+public:
+    // Runs the opening steps of `model` and makes the window (not shown yet). nullptr when no board
+    // could be dealt: the pupil has been told and the main menu is open again.
+    static frmVorsani3 *open(Vorsani3Model &model, QWidget *parent = nullptr);
+
+    explicit frmVorsani3(Vorsani3Model &model, QWidget *parent = nullptr);
+
+private:
+    void buildTexts();
+    void buildCards();
+    void buildScore();
+    void buildSettings();
+    void loadCardPictures();
+    void refresh();
+    void reportDataFailure(const QString &title, const QString &text);
+
+    Vorsani3Model &m_model;
+    QLabel *img01 = nullptr;
+    std::array<QLabel *, 12> imgKaart{};
+    std::array<ClickLabel *, 12> lblKaart{};
+    QLabel *lblBeurten = nullptr;
+    QLabel *lblScore = nullptr;
+    QLabel *imgControle = nullptr;
+    QGroupBox *fraInstellen4 = nullptr;
+    QCheckBox *chkGeluid = nullptr;
+    QPushButton *cmdInstellen = nullptr;
+    QPixmap imgKaart2; // the card back
+    QPixmap imgKaart3; // the card face
+};
+
+} // namespace vorsani

@@ -1,0 +1,553 @@
+#include "FakeWaiter.h"
+#include "Folders.h"
+#include "Installed.h"
+#include "Memory.h"
+#include "PupilState.h"
+#include "Vorsani3Model.h"
+#include "WorkingFolder.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <algorithm>
+#include <random>
+
+using namespace vorsani;
+
+namespace {
+
+using Kant = Vorsani3Model::Kant;
+
+// Line r: r | R<r> | D<r> | <1000 + r>: the first pair a number and its "Roman" form, the second
+// pair the other way round, so a test sees at once which fields a card shows.
+QByteArray dataFile(int lines = 80)
+{
+    QByteArray text;
+    for (int r = 1; r <= lines; ++r)
+        text += QByteArray::number(r) + "|R" + QByteArray::number(r) + "|D" + QByteArray::number(r) + "|"
+                + QByteArray::number(1000 + r) + "\r\n";
+    return text;
+}
+
+// The two cards that hold pair p.
+std::pair<int, int> cardsOf(const Vorsani3Model &model, int p)
+{
+    std::pair<int, int> cards{-1, -1};
+    for (int c = 0; c < Vorsani3Model::Kaarten; ++c) {
+        if (model.KaartPaar()[c] != p)
+            continue;
+        (cards.first < 0 ? cards.first : cards.second) = c;
+    }
+    return cards;
+}
+
+// Any card of another pair than card `c`, still on the table.
+int otherPairCard(const Vorsani3Model &model, int c)
+{
+    for (int d = 0; d < Vorsani3Model::Kaarten; ++d)
+        if (model.KaartPaar()[d] >= 0 && model.KaartPaar()[d] != model.KaartPaar()[c])
+            return d;
+    return -1;
+}
+
+} // namespace
+
+// Everything a board needs: the fakes, a working folder with Data/vorsani.txt and an opened model.
+struct Game {
+    explicit Game(const QByteArray &data = dataFile())
+    {
+        folder.replace(QStringLiteral("vorsani.txt"), data);
+    }
+    bool open() { return model.Form_Load(); }
+    void turn(int a, int b)
+    {
+        model.lblKaart_Click(a);
+        model.lblKaart_Click(b);
+    }
+    void findPair(int p)
+    {
+        const auto [a, b] = cardsOf(model, p);
+        turn(a, b);
+    }
+    QByteArrayList sounds() const { return fake.sound.played; }
+
+    fakes::Installed fake;
+    fakes::Waiter waiter;
+    fakes::WorkingFolder folder;
+    Vorsani3Model model;
+};
+
+class TestVorsani3Model : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The sounds are read from Geluid beside the test program's assets.
+        const QString program = qEnvironmentVariable("VORSANI_PROGRAM_DIR");
+        QVERIFY(!program.isEmpty());
+        setProgramFolder(program);
+    }
+    void cleanupTestCase() { setProgramFolder(QString()); }
+    void init() { pupil().Richting = 1; }
+
+    void schudGivesAPermutation_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QList<double>>("draws");
+        std::mt19937 engine(14);
+        std::uniform_real_distribution<double> uniform(0.0, 1.0);
+        QList<double> mixed;
+        for (int i = 0; i < 11; ++i)
+            mixed << uniform(engine);
+        QTest::newRow("lowest draws") << 12 << QList<double>(11, 0.0);
+        QTest::newRow("highest draws") << 12 << QList<double>(11, 0.9999999);
+        QTest::newRow("mixed draws") << 12 << mixed;
+        QTest::newRow("two") << 2 << QList<double>{0.7};
+        QTest::newRow("one") << 1 << QList<double>{};
+    }
+    void schudGivesAPermutation()
+    {
+        QFETCH(int, n);
+        QFETCH(QList<double>, draws);
+        fakes::Installed fake;
+        for (double d : draws)
+            fake.random.draws.enqueue(d);
+        std::array<qint16, 13> a;
+        a.fill(77);
+        Schud(n, a);
+        QCOMPARE(a[0], qint16(77)); // entry 0 only serves the fold of the deal
+        QList<qint16> order(a.begin() + 1, a.begin() + n + 1);
+        std::sort(order.begin(), order.end());
+        for (int i = 0; i < n; ++i)
+            QCOMPARE(order[i], qint16(i + 1));
+        QVERIFY(fake.random.draws.isEmpty()); // one draw for every k from n down to 2
+        QCOMPARE(fake.random.reseeds, 0);
+    }
+
+    // Each draw picks j = Int(Rnd * k) + 1 and swaps entries k and j, from k = n down to 2.
+    void schudFollowsTheDraws()
+    {
+        fakes::Installed fake;
+        std::array<qint16, 5> a{};
+        for (double d : {0.0, 0.9, 0.0}) // k = 4: j = 1; k = 3: j = 3, no swap; k = 2: j = 1
+            fake.random.draws.enqueue(d);
+        Schud(4, a);
+        QCOMPARE(QList<qint16>(a.begin() + 1, a.end()), (QList<qint16>{2, 4, 3, 1}));
+    }
+
+    void dealPutsEachPairOnTwoCards_data()
+    {
+        QTest::addColumn<int>("richting");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QStringList>("firstPair");
+        QTest::addColumn<QStringList>("lastPair");
+        QTest::newRow("decimal to Roman from line 1") << 1 << 1 << QStringList{"1", "R1"} << QStringList{"6", "R6"};
+        QTest::newRow("decimal to Roman from line 71") << 1 << 71 << QStringList{"71", "R71"}
+                                                       << QStringList{"76", "R76"};
+        QTest::newRow("Roman to decimal from line 9") << 2 << 9 << QStringList{"D9", "1009"}
+                                                      << QStringList{"D14", "1014"};
+    }
+    void dealPutsEachPairOnTwoCards()
+    {
+        QFETCH(int, richting);
+        QFETCH(int, start);
+        QFETCH(QStringList, firstPair);
+        QFETCH(QStringList, lastPair);
+        pupil().Richting = std::int16_t(richting);
+        Game game;
+        game.fake.random.pick(4, 6); // the picture
+        for (double d : {0.3, 0.8, 0.1, 0.5, 0.9, 0.2, 0.6, 0.4, 0.7, 0.05, 0.95})
+            game.fake.random.draws.enqueue(d);
+        game.fake.random.pick(start, Vorsani3Model::LaatsteStartRegel);
+        QVERIFY(game.open());
+
+        QCOMPARE(game.model.img01Picture(), QStringLiteral("vorsani4.jpg"));
+        QCOMPARE(game.model.startLine(), start);
+        QCOMPARE((QStringList{game.model.lblKeuze(0), game.model.lblKeuze2(0)}), firstPair);
+        QCOMPARE((QStringList{game.model.lblKeuze(5), game.model.lblKeuze2(5)}), lastPair);
+        for (int p = 0; p < Vorsani3Model::Paren; ++p) {
+            const auto [a, b] = cardsOf(game.model, p);
+            QVERIFY2(a >= 0 && b >= 0, qPrintable(QStringLiteral("pair %1").arg(p)));
+        }
+        QCOMPARE(std::count(game.model.KaartPaar().begin(), game.model.KaartPaar().begin() + 12, qint16(-1)), 0);
+        for (int c = 0; c < Vorsani3Model::Kaarten; ++c) {
+            QCOMPARE(game.model.kant(c), Kant::Rug);
+            QVERIFY(game.model.kaartTekst(c).isEmpty());
+        }
+        QCOMPARE(game.model.Toestand(), int(Vorsani3Model::GeenKaartOpen));
+        QCOMPARE(game.model.Beurten(), 0);
+        QCOMPARE(game.model.ParenOver(), 6);
+        QCOMPARE(game.model.Score(), 0);
+    }
+
+    void equalSecondFacesDrawAgain()
+    {
+        QByteArray data = dataFile();
+        data.replace("|R3|", "|R1|"); // lines 1 to 6 hold R1 twice; lines 4 to 9 do not
+        Game game(data);
+        game.fake.random.pick(1, 6);
+        game.fake.random.draws.append(QList<double>(11, 0.0)); // the shuffle
+        game.fake.random.pick(1, Vorsani3Model::LaatsteStartRegel);
+        game.fake.random.pick(4, Vorsani3Model::LaatsteStartRegel);
+        QVERIFY(game.open());
+        QCOMPARE(game.model.startLine(), 4);
+    }
+
+    void noSixDifferentSecondFacesStops()
+    {
+        QByteArray data;
+        for (int r = 1; r <= 80; ++r)
+            data += QByteArray::number(r) + "|X|D" + QByteArray::number(r) + "|" + QByteArray::number(r) + "\n";
+        Game game(data);
+        QVERIFY(!game.open());
+        QCOMPARE(game.model.failureTitle(), dataErrorTitle(DataLine::Error::TooFewFields));
+        QVERIFY2(game.model.failureText().contains(QLatin1String("vorsani.txt")), qPrintable(game.model.failureText()));
+        QVERIFY(game.model.failureText().endsWith(QLatin1String("De oefening kan niet beginnen.")));
+        // One reseed for the picture, then one for each start line tried.
+        QCOMPARE(game.fake.random.reseeds, 1 + Vorsani3Model::MaxTrekkingen);
+    }
+
+    void perfectBoardTakesSixTurns()
+    {
+        Game game;
+        QVERIFY(game.open());
+        int beurtenAtMessage = -1, parenAtMessage = -1;
+        game.fake.dialogs.onMessage = [&] {
+            beurtenAtMessage = game.model.Beurten();
+            parenAtMessage = game.model.ParenOver();
+            game.fake.random.pick(2, 6);                                   // next picture
+            game.fake.random.draws.append(QList<double>(11, 0.9));          // next shuffle
+            game.fake.random.pick(30, Vorsani3Model::LaatsteStartRegel);   // next pairs
+        };
+        QSignalSpy done(&game.model, &Vorsani3Model::boardDone);
+        for (int p = 0; p < Vorsani3Model::Paren; ++p) {
+            game.findPair(p);
+            QCOMPARE(game.model.Score(), p + 1);
+        }
+        QCOMPARE(game.fake.dialogs.boxes.size(), 1);
+        QCOMPARE(game.fake.dialogs.boxes[0].title, QStringLiteral("Resultaat"));
+        QCOMPARE(game.fake.dialogs.boxes[0].text,
+                 QStringLiteral("Prima zo ! Je hebt deze oefening beëindigd !\r\n"
+                                "Je krijgt nu de volgende oefening. Veel succes."));
+        QCOMPARE(game.fake.dialogs.boxes[0].icon, Dialogs::Icon::Information);
+        QCOMPARE(beurtenAtMessage, 6);
+        QCOMPARE(parenAtMessage, 0);
+        QCOMPARE(done.count(), 1);
+
+        // A new board: new picture and pairs, no turns yet, and the points go on.
+        QCOMPARE(game.model.Score(), 6);
+        QCOMPARE(game.model.Beurten(), 0);
+        QCOMPARE(game.model.ParenOver(), 6);
+        QCOMPARE(game.model.img01Picture(), QStringLiteral("vorsani2.jpg"));
+        QCOMPARE(game.model.lblKeuze(0), QStringLiteral("30"));
+        for (int c = 0; c < Vorsani3Model::Kaarten; ++c)
+            QCOMPARE(game.model.kant(c), Kant::Rug);
+        game.findPair(0);
+        QCOMPARE(game.model.Score(), 7);
+        QCOMPARE(game.model.Beurten(), 1);
+    }
+
+    void firstCardShowsTheNumberWhateverTheOrder_data()
+    {
+        QTest::addColumn<bool>("laterCardFirst");
+        QTest::newRow("lower card first") << false;
+        QTest::newRow("higher card first") << true;
+    }
+    void firstCardShowsTheNumberWhateverTheOrder()
+    {
+        QFETCH(bool, laterCardFirst);
+        Game game;
+        QVERIFY(game.open());
+        auto [a, b] = cardsOf(game.model, 2);
+        if (laterCardFirst)
+            std::swap(a, b);
+        QStringList seen;
+        game.waiter.onWait = [&](int) { seen << game.model.kaartTekst(a) << game.model.kaartTekst(b); };
+
+        game.model.lblKaart_Click(a);
+        QCOMPARE(game.model.kant(a), Kant::Open);
+        QCOMPARE(game.model.kaartTekst(a), game.model.lblKeuze(2));
+        QCOMPARE(game.model.Toestand(), int(Vorsani3Model::EenKaartOpen));
+        QCOMPARE(game.model.EersteKaart(), a);
+        game.model.lblKaart_Click(b);
+        // Both faces are seen during the pause; then the pair leaves the table.
+        QCOMPARE(seen, (QStringList{game.model.lblKeuze(2), game.model.lblKeuze2(2)}));
+        QCOMPARE(game.model.kant(a), Kant::Weg);
+        QCOMPARE(game.model.kant(b), Kant::Weg);
+        QCOMPARE(game.model.KaartPaar()[a], qint16(Vorsani3Model::Gevonden));
+        QCOMPARE(game.model.KaartPaar()[b], qint16(Vorsani3Model::Gevonden));
+        QCOMPARE(game.model.ParenOver(), 5);
+    }
+
+    void aMissTurnsBothBack()
+    {
+        Game game;
+        QVERIFY(game.open());
+        const int a = cardsOf(game.model, 0).first;
+        const int b = otherPairCard(game.model, a);
+        bool sadFaceDuringPause = false;
+        int beurtenDuringSound = -1;
+        game.fake.sound.onPlay = [&](const QByteArray &wav) {
+            if (wav == LeesGeluid(QStringLiteral("fout.wav")))
+                beurtenDuringSound = game.model.Beurten();
+        };
+        game.waiter.onWait = [&](int) {
+            sadFaceDuringPause = game.model.controleShown() && !game.model.lastFound()
+                                 && game.model.kant(a) == Kant::Open && game.model.kant(b) == Kant::Open;
+        };
+        game.turn(a, b);
+        QVERIFY(sadFaceDuringPause);
+        QCOMPARE(beurtenDuringSound, 1); // counted with the second card, before the sound
+        QCOMPARE(game.waiter.waits, QList<int>{1000});
+        QCOMPARE(game.model.Beurten(), 1);
+        QCOMPARE(game.model.Score(), 0);
+        QCOMPARE(game.model.ParenOver(), 6);
+        QCOMPARE(game.model.kant(a), Kant::Rug);
+        QCOMPARE(game.model.kant(b), Kant::Rug);
+        QVERIFY(game.model.kaartTekst(a).isEmpty() && game.model.kaartTekst(b).isEmpty());
+        QCOMPARE(game.model.Toestand(), int(Vorsani3Model::GeenKaartOpen));
+        // The face stays until the next click on a card.
+        QVERIFY(game.model.controleShown());
+        game.model.lblKaart_Click(a);
+        QVERIFY(!game.model.controleShown());
+    }
+
+    void clicksThatChangeNothing_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("the open card again") << "open";
+        QTest::newRow("a removed card") << "removed";
+        QTest::newRow("a removed card with one card open") << "removed while open";
+        QTest::newRow("a card number off the table") << "off";
+    }
+    void clicksThatChangeNothing()
+    {
+        QFETCH(QString, which);
+        Game game;
+        QVERIFY(game.open());
+        const auto [r1, r2] = cardsOf(game.model, 0);
+        game.findPair(0);
+        const int open = cardsOf(game.model, 1).first;
+        if (which == QLatin1String("open") || which == QLatin1String("removed while open"))
+            game.model.lblKaart_Click(open);
+
+        const auto kaartPaar = game.model.KaartPaar();
+        const int toestand = game.model.Toestand();
+        const int eerste = game.model.EersteKaart();
+        const int beurten = game.model.Beurten();
+        const qsizetype soundsBefore = game.sounds().size();
+        const int clicked = which == QLatin1String("open") ? open : which == QLatin1String("off") ? 12 : r2;
+        game.model.lblKaart_Click(clicked);
+
+        QCOMPARE(game.model.KaartPaar(), kaartPaar);
+        QCOMPARE(game.model.Toestand(), toestand);
+        QCOMPARE(game.model.EersteKaart(), eerste);
+        QCOMPARE(game.model.Beurten(), beurten);
+        QCOMPARE(game.model.kant(r1), Kant::Weg);
+        // A click on a card plays its click sound all the same; a click beside the cards does not.
+        QCOMPARE(game.sounds().size(), soundsBefore + (which == QLatin1String("off") ? 0 : 1));
+    }
+
+    void soundsOfATurn_data()
+    {
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("pair found") << true << QStringList{"blip.wav", "blip.wav", "goed.wav"};
+        QTest::newRow("miss") << false << QStringList{"blip.wav", "blip.wav", "fout.wav"};
+    }
+    void soundsOfATurn()
+    {
+        QFETCH(bool, found);
+        QFETCH(QStringList, expected);
+        Game game;
+        QVERIFY(game.open());
+        const auto [a, b] = cardsOf(game.model, 3);
+        game.turn(a, found ? b : otherPairCard(game.model, a));
+        QCOMPARE(game.sounds().size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i)
+            QCOMPARE(game.sounds()[i], LeesGeluid(expected[i]));
+        QVERIFY(!game.sounds()[0].isEmpty()); // the shipped sounds were really loaded
+    }
+
+    void clearingTheTickSilencesTheNextSound()
+    {
+        Game game;
+        QVERIFY(game.open());
+        const auto [a, b] = cardsOf(game.model, 0);
+        game.model.lblKaart_Click(a);
+        QCOMPARE(game.sounds().size(), 1);
+        game.model.setChkGeluid(false); // no "Sluiten" needed
+        game.model.lblKaart_Click(b);
+        QCOMPARE(game.sounds().size(), 1);
+        QCOMPARE(game.model.Score(), 1); // the game itself goes on
+        game.model.setChkGeluid(true);
+        game.model.lblKaart_Click(cardsOf(game.model, 1).first);
+        QCOMPARE(game.sounds().size(), 2);
+    }
+
+    void sluitenStartsAfresh()
+    {
+        Game game;
+        QVERIFY(game.open());
+        game.findPair(0);
+        game.findPair(1);
+        game.model.lblKaart_Click(cardsOf(game.model, 2).first);
+        game.model.setChkGeluid(false);
+        game.model.imgInstellen_Click();
+        QVERIFY(game.model.settingsShown());
+        game.fake.random.pick(5, 6);
+        game.fake.random.draws.append(QList<double>(11, 0.5));
+        game.fake.random.pick(50, Vorsani3Model::LaatsteStartRegel);
+        game.model.cmdInstellen_Click();
+
+        QVERIFY(!game.model.settingsShown());
+        QCOMPARE(game.model.Score(), 0);
+        QCOMPARE(game.model.Beurten(), 0);
+        QCOMPARE(game.model.ParenOver(), 6);
+        QCOMPARE(game.model.Toestand(), int(Vorsani3Model::GeenKaartOpen));
+        QCOMPARE(game.model.img01Picture(), QStringLiteral("vorsani5.jpg"));
+        QCOMPARE(game.model.startLine(), 50);
+        for (int c = 0; c < Vorsani3Model::Kaarten; ++c)
+            QCOMPARE(game.model.kant(c), Kant::Rug);
+        QVERIFY(!game.model.chkGeluid()); // the setting stays as the pupil left it
+    }
+
+    void aNewWindowStartsAsDesigned()
+    {
+        Game game;
+        QVERIFY(game.open());
+        game.findPair(0);
+        game.model.setChkGeluid(false);
+        game.model.imgInstellen_Click();
+        QVERIFY(game.open());
+        QCOMPARE(game.model.Score(), 0);
+        QVERIFY(game.model.chkGeluid());
+        QVERIFY(!game.model.settingsShown());
+        QVERIFY(!game.model.controleShown());
+    }
+
+    void dataFailsAtOpening_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("no file") << QByteArray() << dataErrorTitle(DataLine::Error::FileMissing) << "vorsani.txt";
+        QTest::newRow("too short") << dataFile(5) << dataErrorTitle(DataLine::Error::FileTooShort) << "regel 6";
+        QByteArray shortLine = dataFile();
+        shortLine.replace("3|R3|D3|1003", "3|R3");
+        QTest::newRow("a short line") << shortLine << dataErrorTitle(DataLine::Error::TooFewFields) << "regel 3";
+    }
+    void dataFailsAtOpening()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QString, title);
+        QFETCH(QString, named);
+        Game game(data);
+        if (data.isEmpty())
+            game.folder.remove(QStringLiteral("vorsani.txt"));
+        QVERIFY(!game.open());
+        QCOMPARE(game.model.failureTitle(), title);
+        QVERIFY2(game.model.failureText().contains(named), qPrintable(game.model.failureText()));
+        QVERIFY(game.model.failureText().endsWith(QLatin1String("De oefening kan niet beginnen.")));
+    }
+
+    void dataFailsForTheNextBoard_data()
+    {
+        QTest::addColumn<bool>("byRestart");
+        QTest::newRow("after the sixth pair") << false;
+        QTest::newRow("at Sluiten") << true;
+    }
+    void dataFailsForTheNextBoard()
+    {
+        QFETCH(bool, byRestart);
+        Game game;
+        QVERIFY(game.open());
+        QSignalSpy failed(&game.model, &Vorsani3Model::dataFailed);
+        QSignalSpy done(&game.model, &Vorsani3Model::boardDone);
+        game.folder.remove(QStringLiteral("vorsani.txt"));
+        if (byRestart) {
+            game.model.cmdInstellen_Click();
+        } else {
+            for (int p = 0; p < Vorsani3Model::Paren; ++p)
+                game.findPair(p);
+        }
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(done.count(), 0);
+        QCOMPARE(failed[0][0].toString(), dataErrorTitle(DataLine::Error::FileMissing));
+        QVERIFY2(failed[0][1].toString().contains(QLatin1String("hoofdmenu")), qPrintable(failed[0][1].toString()));
+        QVERIFY(!game.model.busy());
+    }
+
+    // A turn is never interrupted: clicks that reach the model during its sounds or its pause (through
+    // a nested event loop) are handled afterwards, in order.
+    void clicksDuringATurnWaitForIt()
+    {
+        Game game;
+        QVERIFY(game.open());
+        const auto [a, b] = cardsOf(game.model, 0);
+        const auto [c, d] = cardsOf(game.model, 1);
+        QStringList log;
+        connect(&game.model, &Vorsani3Model::cardTurned, this, [&](int card) { log << QStringLiteral("turn %1").arg(card); });
+        connect(&game.model, &Vorsani3Model::turnEnded, this, [&](bool found) { log << (found ? "found" : "miss"); });
+        game.waiter.onWait = [&](int) {
+            log << QStringLiteral("wait");
+            game.model.lblKaart_Click(c);
+            game.model.lblKaart_Click(d);
+        };
+        bool inGoed = false;
+        game.fake.sound.onPlay = [&](const QByteArray &wav) {
+            if (wav != LeesGeluid(QStringLiteral("goed.wav")) || inGoed)
+                return;
+            inGoed = true;
+            log << QStringLiteral("goed");
+            game.model.lblKaart_Click(a); // the card whose pair is being found
+        };
+        game.turn(a, b);
+        QCOMPARE(log, (QStringList{"turn " + QString::number(a), "turn " + QString::number(b), "goed", "wait",
+                                   "found", "turn " + QString::number(c), "turn " + QString::number(d), "wait",
+                                   "found"}));
+        QCOMPARE(game.model.Score(), 2);
+        QCOMPARE(game.model.Beurten(), 2);
+        QCOMPARE(game.model.Toestand(), int(Vorsani3Model::GeenKaartOpen));
+    }
+
+    void sluitenDuringAPauseComesAfterTheTurn()
+    {
+        Game game;
+        QVERIFY(game.open());
+        const auto [a, b] = cardsOf(game.model, 0);
+        int scoreAtRestart = -1;
+        game.waiter.onWait = [&](int) {
+            game.waiter.onWait = nullptr;
+            game.model.cmdInstellen_Click();
+            QCOMPARE(game.model.kant(a), Kant::Open); // still this turn's board
+        };
+        connect(&game.model, &Vorsani3Model::turnEnded, this, [&] { scoreAtRestart = game.model.Score(); });
+        game.turn(a, b);
+        QCOMPARE(scoreAtRestart, 1);
+        QCOMPARE(game.model.Score(), 0);
+        QCOMPARE(game.model.kant(a), Kant::Rug);
+    }
+
+    void clicksBehindTheEndMessageAreDropped()
+    {
+        Game game;
+        QVERIFY(game.open());
+        for (int p = 0; p < Vorsani3Model::Paren - 1; ++p)
+            game.findPair(p);
+        game.fake.dialogs.onMessage = [&] {
+            game.model.lblKaart_Click(0);
+            game.model.lblKaart_Click(1);
+        };
+        game.findPair(5);
+        QCOMPARE(game.fake.dialogs.boxes.size(), 1);
+        QCOMPARE(game.model.Toestand(), int(Vorsani3Model::GeenKaartOpen));
+        for (int c = 0; c < Vorsani3Model::Kaarten; ++c)
+            QCOMPARE(game.model.kant(c), Kant::Rug);
+        QCOMPARE(game.model.Beurten(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVorsani3Model)
+#include "tst_vorsani3model.moc"

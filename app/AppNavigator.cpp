@@ -9,6 +9,7 @@
 #include "frmInfo.h"
 #include "frmMenu.h"
 #include "frmVorsani1.h"
+#include "frmVorsani2.h"
 #include "frmVorsani4.h"
 
 namespace vorsani {
@@ -49,8 +50,8 @@ void AppNavigator::openExercise(int n)
     QWidget *window = nullptr;
     switch (n) {
     case 1: window = frmVorsani1::open(m_oefening1); break;
+    case 2: window = frmVorsani2::open(m_oefening2); break;
     case 4: window = frmVorsani4::open(m_oefening4); break;
-    case 2:
     case 3: window = new ScreenFrame(kinds[n - 1]); break;
     default: return;
     }

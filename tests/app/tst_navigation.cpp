@@ -106,18 +106,46 @@ private slots:
         QCOMPARE(pupil().Richting, std::int16_t(richting));
     }
 
+    void exerciseWithoutDataGoesBackToTheMenu_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::newRow("1") << 1;
+        QTest::newRow("2") << 2;
+    }
     void exerciseWithoutDataGoesBackToTheMenu()
     {
+        QFETCH(int, n);
         QTemporaryDir elsewhere;
         const QString home = QDir::currentPath();
         QVERIFY(QDir::setCurrent(elsewhere.path()));
-        pupil().Oefening = 1;
+        pupil().Oefening = n;
         m_roads->openDirectionDialog();
         click(top("frmKeuze"), "cmdSluiten");
         QTRY_COMPARE(shown(), QStringList{"frmMenu"});
         QVERIFY(QDir::setCurrent(home));
         QCOMPARE(m_dialogs.messages.size(), 1);
         QVERIFY2(m_dialogs.messages.first().contains(QLatin1String("vorsani.txt")), qPrintable(m_dialogs.messages.first()));
+    }
+
+    // Exercise 2 keeps one exercise object, but every opening makes a new window with ten sentences.
+    void exerciseTwoOpensANewWindowEachTime()
+    {
+        QPointer<QWidget> first;
+        for (int opening = 0; opening < 2; ++opening) {
+            pupil().Oefening = 2;
+            m_roads->openDirectionDialog();
+            click(top("frmKeuze"), "cmdSluiten");
+            QTRY_COMPARE(shown(), QStringList{"frmVorsani2"});
+            QWidget *exercise = top("frmVorsani2");
+            QVERIFY(exercise->findChild<QWidget *>("lblAntwoord9"));
+            if (opening == 0)
+                first = exercise;
+            else
+                QVERIFY(!first);
+            click(exercise, "imgSluiten");
+            QTRY_COMPARE(shown(), QStringList{"frmMenu"});
+        }
+        QVERIFY(m_dialogs.messages.isEmpty());
     }
 
     void rulesRoad()

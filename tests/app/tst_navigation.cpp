@@ -131,19 +131,19 @@ private slots:
     void exerciseTwoOpensANewWindowEachTime()
     {
         QPointer<QWidget> first;
+        m_roads->openMenu();
         for (int opening = 0; opening < 2; ++opening) {
-            pupil().Oefening = 2;
-            m_roads->openDirectionDialog();
+            click(top("frmMenu"), "cmdOefening2");
+            QTRY_COMPARE(shown(), QStringList{"frmKeuze"});
             click(top("frmKeuze"), "cmdSluiten");
             QTRY_COMPARE(shown(), QStringList{"frmVorsani2"});
             QWidget *exercise = top("frmVorsani2");
             QVERIFY(exercise->findChild<QWidget *>("lblAntwoord9"));
-            if (opening == 0)
-                first = exercise;
-            else
-                QVERIFY(!first);
+            QVERIFY(exercise != first);
+            first = exercise;
             click(exercise, "imgSluiten");
             QTRY_COMPARE(shown(), QStringList{"frmMenu"});
+            QTRY_VERIFY(!first); // the closed window is gone; the next opening makes another
         }
         QVERIFY(m_dialogs.messages.isEmpty());
     }

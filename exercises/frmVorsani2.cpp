@@ -101,7 +101,7 @@ public:
     {
         setFont(rowFont());
         setMargin(focusRoom());
-        setFocusPolicy(Qt::StrongFocus);
+        setFocusPolicy(Qt::TabFocus); // the mouse places without moving the keyboard's place
     }
 
     std::function<void()> activated; // Enter or Space, as a click would
@@ -168,7 +168,6 @@ public:
         setCursor(handCursor());
         QPalette p = palette();
         p.setColor(QPalette::WindowText, Colour::DarkBlue);
-        p.setColor(QPalette::Disabled, QPalette::WindowText, Colour::Grey); // a placed answer
         p.setColor(QPalette::Window, Colour::LightYellow);
         setPalette(p);
     }
@@ -457,6 +456,9 @@ void frmVorsani2::SchikZinnen()
     for (int i = 0; i < Vorsani2Model::Rows; ++i) {
         const int gapLeft = lblZin1[i]->x() + textWidth(lblZin1[i]) + tw(kLayout.gapAfterQuestion);
         placeText(lblZin2[i], gapLeft, lblZin1[i]->y());
+        // A long sentence runs on over the picture; there it keeps a plain ground to stay readable.
+        for (QLabel *part : {lblZin1[i], lblZin2[i]})
+            part->setAutoFillBackground(part->geometry().intersects(img01->geometry()));
     }
 }
 

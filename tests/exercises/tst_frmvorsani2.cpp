@@ -270,7 +270,6 @@ void TestFrmVorsani2::realDragPlacesAnAnswer()
     QCOMPARE(model.zin(3).Tag, 1);
     QVERIFY(!answer->isEnabled());
     QCOMPARE(answer->text(), text);
-    QCOMPARE(answer->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(0x80, 0x80, 0x80));
     // The gap moved on to fit the question still, and the answer label stayed where it was.
     QCOMPARE(textOrigin(answer), twPoint(9060, 1440));
 }

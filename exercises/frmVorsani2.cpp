@@ -94,7 +94,8 @@ void placeText(QLabel *label, int textLeft, int textTop)
                        QFontMetrics(label->font()).height() + 2 * room);
 }
 
-// An answer or a gap: a label of the row font that takes the keyboard focus and shows it.
+// An answer or a gap: a label of the row font that the keyboard can reach and that shows it has
+// the focus with a dotted frame. A picked-up answer shows a light card around it.
 class RowLabel : public QLabel {
 public:
     explicit RowLabel(QWidget *parent) : QLabel(parent)
@@ -105,6 +106,15 @@ public:
     }
 
     std::function<void()> activated; // Enter or Space, as a click would
+
+    void setSelected(bool selected)
+    {
+        if (m_selected == selected)
+            return;
+        m_selected = selected;
+        setAutoFillBackground(selected);
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent *event) override
@@ -120,17 +130,14 @@ protected:
 
     void keyPressEvent(QKeyEvent *event) override
     {
-        switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space:
-            if (activated)
-                activated();
-            event->accept();
-            return;
-        default:
+        const int key = event->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) {
             QLabel::keyPressEvent(event);
+            return;
         }
+        event->accept();
+        if (activated)
+            activated();
     }
 
     void focusInEvent(QFocusEvent *event) override
@@ -141,17 +148,6 @@ protected:
     void focusOutEvent(QFocusEvent *event) override
     {
         QLabel::focusOutEvent(event);
-        update();
-    }
-
-public:
-    // The answer the pupil has picked up and may still place: a light card around it.
-    void setSelected(bool selected)
-    {
-        if (m_selected == selected)
-            return;
-        m_selected = selected;
-        setAutoFillBackground(selected);
         update();
     }
 
@@ -238,39 +234,8 @@ public:
         setAcceptDrops(true);
     }
 
-    std::function<void()> placed; // after an accepted drop or click
+    std::function<void()> placed; // after an answer was accepted, by drop, click or key
 
-protected:
-    // Nothing changes while an answer passes over: the drag's pointer alone says whether it fits.
-    void dragEnterEvent(QDragEnterEvent *event) override
-    {
-        if (fits(event->mimeData()))
-            event->acceptProposedAction();
-        else
-            event->ignore();
-    }
-    void dragMoveEvent(QDragMoveEvent *event) override
-    {
-        if (fits(event->mimeData()))
-            event->acceptProposedAction();
-        else
-            event->ignore();
-    }
-    void dropEvent(QDropEvent *event) override
-    {
-        if (fits(event->mimeData()) && place())
-            event->acceptProposedAction();
-        else
-            event->ignore();
-    }
-
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        event->accept();
-        place();
-    }
-
-public:
     bool place()
     {
         if (!m_model.lblZin2_DragDrop(m_i))
@@ -280,7 +245,27 @@ public:
         return true;
     }
 
+protected:
+    // Nothing changes while an answer passes over: the drag's pointer alone says whether it fits.
+    void dragEnterEvent(QDragEnterEvent *event) override { answer(event, false); }
+    void dragMoveEvent(QDragMoveEvent *event) override { answer(event, false); }
+    void dropEvent(QDropEvent *event) override { answer(event, true); }
+
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        event->accept();
+        place();
+    }
+
 private:
+    void answer(QDropEvent *event, bool drop)
+    {
+        if (fits(event->mimeData()) && (!drop || place()))
+            event->acceptProposedAction();
+        else
+            event->ignore();
+    }
+
     // Only an answer of this screen, the one last picked up, into a gap that takes it.
     bool fits(const QMimeData *mime) const
     {
@@ -394,7 +379,7 @@ void frmVorsani2::buildRows()
         lblZin1[i] = label(this, zin1.c_str(), QString(), TwPoint{kLayout.zinX, rowTop(i)}, rowFont(), Colour::DarkBlue);
 
         auto *gap = new GapLabel(this, i, m_model);
-        gap->activated = [this, gap] { gap->place(); };
+        gap->activated = [gap] { gap->place(); };
         gap->placed = [this, gap] {
             if (gap->hasFocus())
                 focusNextAnswer();

@@ -38,11 +38,13 @@ private slots:
     void refusedDrags();
     void clickAnswerThenGap();
     void keyboardAlone();
+    void focusIsVisible();
     void checkMarksTheRows();
     void nogEensKeepsTheTitle();
     void badDataAtOpening();
     void badDataAtNogEensGoesToTheMenu();
     void missingPicturesLeaveTheAreaEmpty();
+    void frameIcons();
 };
 
 namespace {
@@ -368,6 +370,27 @@ void TestFrmVorsani2::keyboardAlone()
     QCOMPARE(QApplication::focusWidget(), child(w, "cmdVolgende"));
 }
 
+void TestFrmVorsani2::focusIsVisible()
+{
+    Fixture f;
+    Vorsani2Model model;
+    Opened o(model);
+    QWidget *w = o.window;
+    QVERIFY(w);
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    for (QLabel *label : {answerLabel(w, 4), gapLabel(w, 4)}) {
+        QVERIFY(label->focusPolicy() & Qt::TabFocus);
+        label->clearFocus();
+        const QImage without = label->grab().toImage();
+        label->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(label->hasFocus());
+        QVERIFY2(label->grab().toImage() != without, qPrintable(label->objectName()));
+    }
+    // A mouse click places but leaves the keyboard's place alone.
+    QVERIFY(answerLabel(w, 4)->focusPolicy() == Qt::TabFocus);
+}
+
 void TestFrmVorsani2::checkMarksTheRows()
 {
     Fixture f;
@@ -492,6 +515,21 @@ void TestFrmVorsani2::missingPicturesLeaveTheAreaEmpty()
         QVERIFY(!child<QLabel>(o.window, name("lblZin1", i))->text().isEmpty());
         QVERIFY(!answerLabel(o.window, i)->text().isEmpty());
     }
+}
+
+void TestFrmVorsani2::frameIcons()
+{
+    Fixture f;
+    Vorsani2Model model;
+    QPointer<frmVorsani2> w = frmVorsani2::open(model);
+    QVERIFY(w);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    QVERIFY(!child(w, "imgInstellen")); // this exercise has no settings
+    QTest::mouseClick(child(w, "imgHelp"), Qt::LeftButton);
+    QTest::mouseClick(child(w, "imgSluiten"), Qt::LeftButton);
+    QCOMPARE(f.fakes.navigator.roads, (QStringList{"help2", "menu", "sluithelp2"}));
+    QTRY_VERIFY(!w);
 }
 
 QTEST_MAIN(TestFrmVorsani2)

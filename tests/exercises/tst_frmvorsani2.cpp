@@ -465,7 +465,7 @@ void TestFrmVorsani2::badDataAtOpening()
     Fixture f(66);
     QByteArray seventy;
     for (int r = 1; r <= 70; ++r)
-        seventy += QByteArray::number(r) + "|I|I|1\r\n";
+        seventy += "1|I|I|1\r\n";
     f.folder.replace(QStringLiteral("vorsani.txt"), seventy);
     Vorsani2Model model;
     QVERIFY(!frmVorsani2::open(model));

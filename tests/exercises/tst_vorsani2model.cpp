@@ -359,11 +359,11 @@ void TestVorsani2Model::badDataAtOpening_data()
     QTest::addColumn<QByteArray>("content"); // empty: no file at all
     QTest::addColumn<int>("beginregel");
     QTest::addColumn<int>("error");
-    QByteArray sixty;
-    for (int r = 1; r <= 60; ++r)
-        sixty += QByteArray::number(r) + "|I|I|1\r\n";
-    QByteArray shortLine = sixty;
-    shortLine.replace("5|I|I|1", "5|I|I");
+    QByteArray sixty, shortLine;
+    for (int r = 1; r <= 60; ++r) {
+        sixty += "1|I|I|1\r\n";
+        shortLine += r == 5 ? "1|I|I\r\n" : "1|I|I|1\r\n";
+    }
     QTest::newRow("missing file") << QByteArray() << 1 << int(DataLine::Error::FileMissing);
     QTest::newRow("file of 60 lines") << sixty << 55 << int(DataLine::Error::FileTooShort);
     QTest::newRow("line 5 of three fields") << shortLine << 1 << int(DataLine::Error::TooFewFields);

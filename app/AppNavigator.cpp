@@ -9,6 +9,7 @@
 #include "frmInfo.h"
 #include "frmMenu.h"
 #include "frmVorsani1.h"
+#include "frmVorsani2.h"
 #include "frmVorsani3.h"
 #include "frmVorsani4.h"
 
@@ -44,15 +45,13 @@ void AppNavigator::openDirectionDialog()
 
 void AppNavigator::openExercise(int n)
 {
-    static constexpr ScreenKind kinds[] = {ScreenKind::Vorsani1, ScreenKind::Vorsani2, ScreenKind::Vorsani3,
-                                           ScreenKind::Vorsani4};
     // A screen whose data cannot be read has told the pupil and gone back to the menu: no window.
     QWidget *window = nullptr;
     switch (n) {
     case 1: window = frmVorsani1::open(m_oefening1); break;
+    case 2: window = frmVorsani2::open(m_oefening2); break;
     case 3: window = frmVorsani3::open(m_oefening3); break;
     case 4: window = frmVorsani4::open(m_oefening4); break;
-    case 2: window = new ScreenFrame(kinds[n - 1]); break;
     default: return;
     }
     if (window)

@@ -3,6 +3,7 @@
 #include "MusicControl.h"
 #include "Navigator.h"
 #include "Vorsani1Model.h"
+#include "Vorsani2Model.h"
 #include "Vorsani3Model.h"
 #include "Vorsani4Model.h"
 
@@ -35,6 +36,7 @@ private:
     std::unique_ptr<MusicControl> m_music;
     // Each exercise is one object for the whole run; only its window is made anew.
     Vorsani1Model m_oefening1;
+    Vorsani2Model m_oefening2;
     Vorsani3Model m_oefening3;
     Vorsani4Model m_oefening4;
 };

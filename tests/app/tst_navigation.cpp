@@ -110,6 +110,7 @@ private slots:
     {
         QTest::addColumn<int>("n");
         QTest::newRow("1") << 1;
+        QTest::newRow("2") << 2;
         QTest::newRow("3") << 3;
     }
     void exerciseWithoutDataGoesBackToTheMenu()
@@ -125,6 +126,27 @@ private slots:
         QVERIFY(QDir::setCurrent(home));
         QCOMPARE(m_fakes->dialogs.messages().size(), 1);
         QVERIFY2(m_fakes->dialogs.messages().first().contains(QLatin1String("vorsani.txt")), qPrintable(m_fakes->dialogs.messages().first()));
+    }
+
+    // Exercise 2 keeps one exercise object, but every opening makes a new window with ten sentences.
+    void exerciseTwoOpensANewWindowEachTime()
+    {
+        QPointer<QWidget> first;
+        m_roads->openMenu();
+        for (int opening = 0; opening < 2; ++opening) {
+            click(top("frmMenu"), "cmdOefening2");
+            QTRY_COMPARE(shown(), QStringList{"frmKeuze"});
+            click(top("frmKeuze"), "cmdSluiten");
+            QTRY_COMPARE(shown(), QStringList{"frmVorsani2"});
+            QWidget *exercise = top("frmVorsani2");
+            QVERIFY(exercise->findChild<QWidget *>("lblAntwoord9"));
+            QVERIFY(exercise != first);
+            first = exercise;
+            click(exercise, "imgSluiten");
+            QTRY_COMPARE(shown(), QStringList{"frmMenu"});
+            QTRY_VERIFY(!first); // the closed window is gone; the next opening makes another
+        }
+        QVERIFY(m_fakes->dialogs.messages().isEmpty());
     }
 
     void rulesRoad()

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "DataFile.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <array>
+
+class QWidget;
+
+namespace vorsani {
+
+// Exercise 2: ten number sentences from ten consecutive lines of Data/vorsani.txt, each with a gap,
+// and a column with their ten answers in one of five fixed orders. The pupil places answers in
+// gaps; "Juist ?" marks every row. One object lives for the whole run; its screen is made anew at
+// every opening and only shows what this object holds.
+class Vorsani2Model final : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int Rows = 10;
+    static constexpr int Timer1Interval = 6000; // ms
+    static constexpr int Leeg = 20;             // the Tag of a gap that holds no answer yet
+
+    enum class Mark { None, Juist, Fout };
+
+    // One sentence: the question with "   =  ", its gap and the answer that belongs there.
+    struct Zin {
+        QString lblZin1;
+        QString lblZin2;
+        int Tag = Leeg;     // the row whose answer was placed in the gap
+        QString txtWoord;   // the right answer of this row
+        Mark imgVinkje = Mark::None;
+        bool markedWrong = false; // the gap's text turned dark red
+    };
+
+    // One answer of the column: the right answer of row Tag.
+    struct Antwoord {
+        QString text;
+        int Tag = 0;
+        bool enabled = true;
+    };
+
+    explicit Vorsani2Model(QObject *parent = nullptr);
+
+    static QString gap();                 // " - - - - - "
+    static QString equals();              // "   =  "
+    static QString checkTitle();
+    // The rows of the five answer orders: order n shows at position k the answer of row
+    // answerOrder(n)[k].
+    static const std::array<int, Rows> &answerOrder(int n);
+
+    // The opening of a fresh window. False when the data could not be read: then nothing of the
+    // exercise changed, the screen must not be shown, and failure() tells what went wrong.
+    bool Form_Load();
+
+    // MouseDown of lblAntwoord(k), any button: remembers which answer is being moved.
+    // A placed (disabled) answer cannot be picked up: false.
+    bool lblAntwoord_MouseDown(int k);
+    // Whether gap i takes an answer now: placing is allowed and the gap is still empty.
+    bool canPlace(int i) const;
+    // DragDrop of lblZin2(i): places the answer last picked up, if the gap takes it. True if placed.
+    bool lblZin2_DragDrop(int i);
+    void cmdControleer_Click();           // "Juist ?"
+    void cmdVolgende_Click();             // "Nog eens"
+    void Timer1_Timer();                  // the next of the five pictures
+
+    const Zin &zin(int i) const { return m_zinnen.at(i); }
+    const Antwoord &antwoord(int k) const { return m_antwoorden.at(k); }
+    int Beginregel() const { return m_beginregel; }
+    int order() const { return m_order; }
+    bool MagPlaatsen() const { return m_magPlaatsen; }
+    int Score() const { return m_score; }
+    int BeeldNummer() const { return m_beeldNummer; }
+    int txtAntwoord() const { return m_txtAntwoord; } // -1 before any answer was picked up
+    QString img01Picture() const { return m_img01; }
+    const DataLine &failure() const { return m_failure; }
+
+    // What the screen shows in the present state.
+    bool controleerShown() const { return m_magPlaatsen; }
+    bool scoreShown() const { return !m_magPlaatsen; }
+    bool volgendeShown() const { return !m_magPlaatsen && !m_checkMessageOpen; }
+
+    // The right solutions, as the message box after "Juist ?" lists them.
+    QString checkText() const;
+
+    // The window that owns the message box; the model only passes it on.
+    void setBoxParent(QWidget *parent);
+
+signals:
+    void changed();                         // anything on the screen may read differently now
+    void sentencesShown();                  // ten new sentences wait for their answers
+    void checked();                         // the check's message box was closed
+    void img01Changed(const QString &beeldName);
+    void dataFailed();                      // "Nog eens" could not read its sentences: see failure()
+
+private:
+    bool startSeries(); // the opening's steps 2 to 13
+    bool readSentences(int beginregel, std::array<Zin, Rows> &zinnen);
+    void SchudAntwoorden();
+    void setImg01(const QString &beeldName);
+
+    std::array<Zin, Rows> m_zinnen;
+    std::array<Antwoord, Rows> m_antwoorden;
+    int m_beginregel = 0;
+    int m_order = 0;
+    bool m_magPlaatsen = false;
+    int m_score = 0;
+    // Lives as long as the model: neither "Nog eens" nor a new opening sets it back.
+    int m_beeldNummer = 0;
+    int m_txtAntwoord = -1;
+    bool m_checkMessageOpen = false;
+    QString m_img01;
+    DataLine m_failure;
+    QPointer<QObject> m_boxParent; // a QWidget; held weakly as it may close first
+};
+
+} // namespace vorsani

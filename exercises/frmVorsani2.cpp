@@ -1,0 +1,507 @@
+#include "frmVorsani2.h"
+
+#include "DataFile.h"
+#include "Dialogs.h"
+#include "Look.h"
+#include "Pictures.h"
+#include "Twips.h"
+#include "Vorsani2Model.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+namespace vorsani {
+
+namespace {
+
+using Zin = Vorsani2Model::Zin;
+
+// Where the controls of the exercise stand, in twips.
+struct Layout {
+    int rowTop, rowStep;         // row i is at rowTop + rowStep * i
+    int vinkjeX, vinkjeDy, vinkjeSize;
+    int zinX;                    // the questions
+    int gapAfterQuestion;        // from the end of a question's text to its gap
+    int antwoordX;               // the answer column
+    TwRect img01;
+    TwRect cmdControleer, cmdVolgende;
+    TwRect lbl1, lblScore, lbl2, lblMaxScore;
+};
+
+constexpr Layout kLayout{
+    .rowTop = 1440,
+    .rowStep = 600,
+    .vinkjeX = 120,
+    .vinkjeDy = -120,
+    .vinkjeSize = 495,
+    .zinX = 720,
+    .gapAfterQuestion = 120,
+    .antwoordX = 9060,
+    .img01 = {4680, 1440, 4140, 5745},
+    .cmdControleer = {5760, 7440, 1695, 735},
+    .cmdVolgende = {9120, 7440, 1935, 735},
+    .lbl1 = {5400, 7320, 2295, 375},
+    .lblScore = {5520, 7680, 615, 615},
+    .lbl2 = {6120, 7680, 975, 615},
+    .lblMaxScore = {7080, 7680, 735, 615},
+};
+
+Font rowFont()
+{
+    return Font::arial(14.25).bold();
+}
+
+int rowTop(int i)
+{
+    return kLayout.rowTop + kLayout.rowStep * i;
+}
+
+QString indexed(const char *name, int i)
+{
+    return QLatin1String(name) + QString::number(i);
+}
+
+// Room around the text of an answer or a gap for the focus frame, so the text stays in its place.
+int focusRoom()
+{
+    return px(3);
+}
+
+// The text's own width in its font, trailing blanks included, as the layout measures questions.
+int textWidth(const QLabel *label)
+{
+    return QFontMetrics(label->font()).horizontalAdvance(label->text());
+}
+
+// A label of one line whose text starts at `textLeft`, `textTop` (pixels), with room for the focus
+// frame around it.
+void placeText(QLabel *label, int textLeft, int textTop)
+{
+    const int room = label->margin();
+    label->setGeometry(textLeft - room, textTop - room, textWidth(label) + 2 * room,
+                       QFontMetrics(label->font()).height() + 2 * room);
+}
+
+// An answer or a gap: a label of the row font that the keyboard can reach and that shows it has
+// the focus with a dotted frame. A picked-up answer shows a light card around it.
+class RowLabel : public QLabel {
+public:
+    explicit RowLabel(QWidget *parent) : QLabel(parent)
+    {
+        setFont(rowFont());
+        setMargin(focusRoom());
+        setFocusPolicy(Qt::TabFocus); // the mouse places without moving the keyboard's place
+    }
+
+    std::function<void()> activated; // Enter or Space, as a click would
+
+    void setSelected(bool selected)
+    {
+        if (m_selected == selected)
+            return;
+        m_selected = selected;
+        setAutoFillBackground(selected);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QLabel::paintEvent(event);
+        if (!hasFocus() && !m_selected)
+            return;
+        QPainter p(this);
+        const int w = px(2);
+        p.setPen(QPen(m_selected ? Colour::DarkBlue : Colour::Blue, w, hasFocus() ? Qt::DotLine : Qt::SolidLine));
+        p.drawRect(rect().adjusted(w / 2, w / 2, -(w + 1) / 2, -(w + 1) / 2));
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const int key = event->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) {
+            QLabel::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        if (activated)
+            activated();
+    }
+
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QLabel::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        QLabel::focusOutEvent(event);
+        update();
+    }
+
+private:
+    bool m_selected = false;
+};
+
+// lblAntwoord(k): any mouse button picks the answer up; moving with the button held drags it.
+class AnswerLabel final : public RowLabel {
+public:
+    AnswerLabel(QWidget *parent, int k) : RowLabel(parent), m_k(k)
+    {
+        setObjectName(indexed("lblAntwoord", k));
+        setCursor(handCursor());
+        QPalette p = palette();
+        p.setColor(QPalette::WindowText, Colour::DarkBlue);
+        p.setColor(QPalette::Window, Colour::LightYellow);
+        setPalette(p);
+    }
+
+    std::function<bool()> pressed; // tells the model; false when the answer cannot be picked up
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        event->accept();
+        m_pressPos = event->position().toPoint();
+        m_dragging = pressed && pressed();
+    }
+
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        event->accept();
+        if (!m_dragging || event->buttons() == Qt::NoButton)
+            return;
+        if ((event->position().toPoint() - m_pressPos).manhattanLength() < QApplication::startDragDistance())
+            return;
+        m_dragging = false;
+        startDrag();
+    }
+
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        event->accept();
+        m_dragging = false; // a click: the answer stays picked up for a click on a gap
+    }
+
+private:
+    void startDrag()
+    {
+        auto *mime = new QMimeData;
+        mime->setData(frmVorsani2::mimeType(), QByteArray::number(m_k));
+        auto *drag = new QDrag(this);
+        drag->setMimeData(mime);
+        drag->setPixmap(card());
+        drag->setHotSpot(m_pressPos);
+        drag->exec(Qt::MoveAction);
+    }
+
+    // The answer as a small light-yellow card that follows the pointer; the label stays in place.
+    QPixmap card() const
+    {
+        QPixmap pixmap(size());
+        pixmap.fill(Colour::LightYellow);
+        QPainter p(&pixmap);
+        p.setPen(QPen(Colour::DarkBlue, px(1)));
+        p.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
+        p.setFont(font());
+        p.drawText(contentsRect().adjusted(margin(), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
+        return pixmap;
+    }
+
+    int m_k;
+    QPoint m_pressPos;
+    bool m_dragging = false;
+};
+
+// lblZin2(i): takes a dropped answer, or the answer picked up before a click on it.
+class GapLabel final : public RowLabel {
+public:
+    GapLabel(QWidget *parent, int i, Vorsani2Model &model) : RowLabel(parent), m_i(i), m_model(model)
+    {
+        setObjectName(indexed("lblZin2", i));
+        setAcceptDrops(true);
+    }
+
+    std::function<void()> placed; // after an answer was accepted, by drop, click or key
+
+    bool place()
+    {
+        if (!m_model.lblZin2_DragDrop(m_i))
+            return false;
+        if (placed)
+            placed();
+        return true;
+    }
+
+protected:
+    // Nothing changes while an answer passes over: the drag's pointer alone says whether it fits.
+    void dragEnterEvent(QDragEnterEvent *event) override { answer(event, false); }
+    void dragMoveEvent(QDragMoveEvent *event) override { answer(event, false); }
+    void dropEvent(QDropEvent *event) override { answer(event, true); }
+
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        event->accept();
+        place();
+    }
+
+private:
+    void answer(QDropEvent *event, bool drop)
+    {
+        if (fits(event->mimeData()) && (!drop || place()))
+            event->acceptProposedAction();
+        else
+            event->ignore();
+    }
+
+    // Only an answer of this screen, the one last picked up, into a gap that takes it.
+    bool fits(const QMimeData *mime) const
+    {
+        if (!mime || !mime->hasFormat(frmVorsani2::mimeType()))
+            return false;
+        bool number = false;
+        const int k = mime->data(frmVorsani2::mimeType()).toInt(&number);
+        return number && k == m_model.txtAntwoord() && m_model.canPlace(m_i);
+    }
+
+    int m_i;
+    Vorsani2Model &m_model;
+};
+
+QPixmap markPicture(Vorsani2Model::Mark mark)
+{
+    switch (mark) {
+    case Vorsani2Model::Mark::Juist: return storedPicture(QStringLiteral("vinkje.png"));
+    case Vorsani2Model::Mark::Fout: return storedPicture(QStringLiteral("kruis.png"));
+    case Vorsani2Model::Mark::None: break;
+    }
+    return {};
+}
+
+void showButton(QPushButton *button, bool shown)
+{
+    button->setVisible(shown);
+    button->setEnabled(shown);
+}
+
+} // namespace
+
+frmVorsani2 *frmVorsani2::open(Vorsani2Model &model, QWidget *parent)
+{
+    if (model.Form_Load())
+        return new frmVorsani2(model, parent);
+    const DataLine &failure = model.failure();
+    dialogs().message(nullptr, dataErrorTitle(failure.error), dataErrorText(failure, DataMoment::Opening),
+                      Dialogs::Icon::Exclamation);
+    navigator().openMenu();
+    return nullptr;
+}
+
+QString frmVorsani2::mimeType()
+{
+    return QStringLiteral("application/x-vorsani-antwoord");
+}
+
+frmVorsani2::frmVorsani2(Vorsani2Model &model, QWidget *parent)
+    : ScreenFrame(ScreenKind::Vorsani2, parent)
+    , m_model(model)
+{
+    buildInstructions();
+    buildPicture();
+    buildRows();
+    buildAnswerColumn();
+    buildButtons();
+    buildScore();
+    buildTabOrder();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(Vorsani2Model::Timer1Interval);
+    connect(Timer1, &QTimer::timeout, &m_model, &Vorsani2Model::Timer1_Timer);
+    Timer1->start();
+
+    connect(&m_model, &Vorsani2Model::changed, this, &frmVorsani2::refresh);
+    connect(&m_model, &Vorsani2Model::img01Changed, this, [this](const QString &name) { loadPicture(img01, name); });
+    connect(&m_model, &Vorsani2Model::sentencesShown, this, [this] { lblAntwoord[0]->setFocus(); });
+    connect(&m_model, &Vorsani2Model::checked, this, [this] { cmdVolgende->setFocus(); });
+    connect(&m_model, &Vorsani2Model::dataFailed, this, &frmVorsani2::reportDataFailure);
+    m_model.setBoxParent(this);
+
+    loadPicture(img01, m_model.img01Picture());
+    refresh();
+    lblAntwoord[0]->setFocus();
+}
+
+void frmVorsani2::buildInstructions()
+{
+    const Font instruction = Font::arial(15.75).bold();
+    label(this, "Label2", QStringLiteral("Vervang de stippellijntjes door de juiste getallen."), TwPoint{240, 120},
+          instruction.underline(), Colour::DarkBlue);
+    label(this, "Label1", QStringLiteral("-> Klik eerst op het juiste getal uit de kolom rechts."), TwPoint{240, 480},
+          instruction, Colour::DarkRed);
+    label(this, "Label5", QStringLiteral("-> Sleep het getal daarna tot op het stippellijntje."), TwPoint{240, 840},
+          instruction, Colour::DarkRed);
+
+    // An arrow from the instructions down to the answer column, and the rule before the column.
+    line(this, "Line2", {8040, 720}, {9480, 720}, 5, Colour::DarkRed);
+    line(this, "Line3", {9480, 720}, {9480, 1320}, 5, Colour::DarkRed);
+    line(this, "Line6", {9360, 1200}, {9480, 1320}, 5, Colour::DarkRed);
+    line(this, "Line7", {9600, 1200}, {9480, 1320}, 5, Colour::DarkRed);
+    line(this, "Line1", {8880, 1560}, {8880, 7080}, 5, Colour::DarkBlue);
+}
+
+void frmVorsani2::buildPicture()
+{
+    img01 = pictureArea(this, "img01", kLayout.img01);
+    img01->lower(); // beneath the sentences, which may run over it
+}
+
+void frmVorsani2::buildRows()
+{
+    for (int i = 0; i < Vorsani2Model::Rows; ++i) {
+        const std::string vinkje = indexed("imgVinkje", i).toStdString();
+        imgVinkje[i] = pictureArea(this, vinkje.c_str(),
+                                   {kLayout.vinkjeX, rowTop(i) + kLayout.vinkjeDy, kLayout.vinkjeSize, kLayout.vinkjeSize});
+
+        const std::string zin1 = indexed("lblZin1", i).toStdString();
+        lblZin1[i] = label(this, zin1.c_str(), QString(), TwPoint{kLayout.zinX, rowTop(i)}, rowFont(), Colour::DarkBlue);
+
+        auto *gap = new GapLabel(this, i, m_model);
+        gap->activated = [gap] { gap->place(); };
+        gap->placed = [this, gap] {
+            if (gap->hasFocus())
+                focusNextAnswer();
+        };
+        lblZin2[i] = gap;
+    }
+}
+
+void frmVorsani2::buildAnswerColumn()
+{
+    for (int k = 0; k < Vorsani2Model::Rows; ++k) {
+        auto *answer = new AnswerLabel(this, k);
+        answer->pressed = [this, k] { return m_model.lblAntwoord_MouseDown(k); };
+        answer->activated = [this, k] {
+            if (m_model.lblAntwoord_MouseDown(k))
+                focusFirstEmptyGap();
+        };
+        lblAntwoord[k] = answer;
+    }
+}
+
+void frmVorsani2::buildButtons()
+{
+    const Font big = Font::arial(18).bold();
+    cmdControleer = button(this, "cmdControleer", QStringLiteral("Juist ?"), kLayout.cmdControleer, big, Colour::Yellow);
+    cmdVolgende = button(this, "cmdVolgende", QStringLiteral("Nog eens"), kLayout.cmdVolgende, big, Colour::Green);
+    for (QPushButton *b : {cmdControleer, cmdVolgende})
+        b->setAutoDefault(true); // Enter presses the button that has the focus
+    connect(cmdControleer, &QPushButton::clicked, &m_model, &Vorsani2Model::cmdControleer_Click);
+    connect(cmdVolgende, &QPushButton::clicked, &m_model, &Vorsani2Model::cmdVolgende_Click);
+}
+
+void frmVorsani2::buildScore()
+{
+    lbl1 = label(this, "lbl1", QStringLiteral("JE SCORE IS"), kLayout.lbl1, Font::arial(15.75).bold(), Colour::Blue,
+                 Qt::AlignCenter);
+    lblScore = label(this, "lblScore", QStringLiteral("0"), kLayout.lblScore, Font::arial(27.75).bold(), Colour::Blue,
+                     Qt::AlignRight | Qt::AlignVCenter);
+    lbl2 = label(this, "lbl2", QStringLiteral("op"), kLayout.lbl2, Font::arial(24).bold(), Colour::Red, Qt::AlignCenter);
+    lblMaxScore = label(this, "lblMaxScore", QStringLiteral("10"), kLayout.lblMaxScore, Font::arial(27.75).bold(),
+                        Colour::Blue);
+}
+
+// Tab goes down the answers, then down the gaps, then to the buttons.
+void frmVorsani2::buildTabOrder()
+{
+    QList<QWidget *> order;
+    for (QLabel *a : lblAntwoord)
+        order << a;
+    for (QLabel *g : lblZin2)
+        order << g;
+    order << cmdControleer << cmdVolgende;
+    for (int n = 1; n < order.size(); ++n)
+        setTabOrder(order[n - 1], order[n]);
+}
+
+void frmVorsani2::SchikZinnen()
+{
+    for (int i = 0; i < Vorsani2Model::Rows; ++i) {
+        const int gapLeft = lblZin1[i]->x() + textWidth(lblZin1[i]) + tw(kLayout.gapAfterQuestion);
+        placeText(lblZin2[i], gapLeft, lblZin1[i]->y());
+        // A long sentence runs on over the picture; there it keeps a plain ground to stay readable.
+        for (QLabel *part : {lblZin1[i], lblZin2[i]})
+            part->setAutoFillBackground(part->geometry().intersects(img01->geometry()));
+    }
+}
+
+void frmVorsani2::refresh()
+{
+    for (int i = 0; i < Vorsani2Model::Rows; ++i) {
+        const Zin &zin = m_model.zin(i);
+        lblZin1[i]->setText(zin.lblZin1);
+        lblZin1[i]->resize(textWidth(lblZin1[i]), QFontMetrics(lblZin1[i]->font()).height());
+        lblZin2[i]->setText(zin.lblZin2);
+        setTextColour(lblZin2[i], zin.markedWrong ? Colour::DarkRed : Colour::DarkBlue);
+        imgVinkje[i]->setPixmap(markPicture(zin.imgVinkje));
+    }
+    SchikZinnen();
+
+    for (int k = 0; k < Vorsani2Model::Rows; ++k) {
+        const auto &answer = m_model.antwoord(k);
+        auto *label = static_cast<RowLabel *>(lblAntwoord[k]);
+        label->setText(answer.text);
+        placeText(label, tw(kLayout.antwoordX), tw(rowTop(k)));
+        label->setEnabled(answer.enabled);
+        label->setSelected(answer.enabled && m_model.MagPlaatsen() && m_model.txtAntwoord() == k);
+    }
+
+    showButton(cmdControleer, m_model.controleerShown());
+    showButton(cmdVolgende, m_model.volgendeShown());
+    for (QLabel *score : {lbl1, lblScore, lbl2, lblMaxScore})
+        score->setVisible(m_model.scoreShown());
+    lblScore->setText(QString::number(m_model.Score()));
+}
+
+void frmVorsani2::focusFirstEmptyGap()
+{
+    for (int i = 0; i < Vorsani2Model::Rows; ++i) {
+        if (m_model.canPlace(i)) {
+            lblZin2[i]->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void frmVorsani2::focusNextAnswer()
+{
+    for (int k = 0; k < Vorsani2Model::Rows; ++k) {
+        if (m_model.antwoord(k).enabled) {
+            lblAntwoord[k]->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    cmdControleer->setFocus(Qt::TabFocusReason);
+}
+
+void frmVorsani2::reportDataFailure()
+{
+    const DataLine &failure = m_model.failure();
+    dialogs().message(this, dataErrorTitle(failure.error), dataErrorText(failure, DataMoment::DuringExercise),
+                      Dialogs::Icon::Exclamation);
+    imgSluiten_Click(); // back to the main menu, as the close icon goes
+}
+
+} // namespace vorsani

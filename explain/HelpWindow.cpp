@@ -109,7 +109,8 @@ HelpWindow::HelpWindow(HelpKind kind, QWidget *parent)
       picEinde(new HelpBox(this)),
       cmdEinde(new QPushButton(QStringLiteral("Sluiten"), this)),
       tmrVeld(new QTimer(this)),
-      m_scroll(helpDataPath(QString::fromLatin1(helpSpec(kind).file)), innerSize.height(), HelpCanvas::linePitch()),
+      m_scroll(helpDataPath(QString::fromLatin1(helpSpec(kind).file)), innerSize.height(), HelpCanvas::linePitch(),
+               innerSize.width()),
       m_canvas(innerSize)
 {
     const HelpSpec &row = helpSpec(kind);

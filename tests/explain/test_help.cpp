@@ -199,6 +199,38 @@ private slots:
         QTRY_VERIFY(window.isNull());
     }
 
+    // A help file with one enormous line: a tick draws only what the box can show of it, the
+    // middle of the centred line, so a tick costs the same whatever the file holds.
+    void veryLongLineIsCutToTheBox()
+    {
+        const QByteArray longLine = QByteArray(100000, 'A') + "MIDDEN" + QByteArray(100000, 'B');
+        writeHelpFile(m_folder->path(), QStringLiteral("Help2.txt"), "Romeinen\r\n" + longLine + "\r\nXIV\r\n");
+        HelpWindow window(HelpOefening2);
+        const QStringList &lines = window.scroll().HelpRegels();
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.at(0), QStringLiteral("Romeinen")); // lines that fit stay whole
+        QCOMPARE(lines.at(2), QStringLiteral("XIV"));
+        const QString shown = lines.at(1);
+        QVERIFY2(shown.size() < 1000, qPrintable(QString::number(shown.size())));
+        QVERIFY(shown.contains(QStringLiteral("MIDDEN")));
+        QVERIFY(shown.startsWith(QLatin1Char('A')) && shown.endsWith(QLatin1Char('B')));
+        const int sideA = int(shown.indexOf(QStringLiteral("MIDDEN")));
+        const int sideB = int(shown.size() - sideA - 6);
+        QVERIFY2(qAbs(sideA - sideB) <= 4, qPrintable(QStringLiteral("%1 %2").arg(sideA).arg(sideB)));
+
+        // What is left still runs past both edges of the box, as the whole line did.
+        HelpScroll scroll(helpDataPath(QStringLiteral("Help2.txt")), 277, 18, 557);
+        QCOMPARE(scroll.HelpRegels(), lines);
+        HelpCanvas canvas(QSize(557, 277));
+        while (scroll.lineTop(2) > 100)
+            scroll.advance();
+        canvas.compose(scroll);
+        const QImage band = canvas.picBuffer().copy(0, 100, 557, 18);
+        const QImage back = canvas.picBackBuffer().copy(0, 100, 557, 18);
+        QVERIFY(nonBackgroundPixels(band.copy(0, 0, 12, 18), back.copy(0, 0, 12, 18)) > 0);
+        QVERIFY(nonBackgroundPixels(band.copy(545, 0, 12, 18), back.copy(545, 0, 12, 18)) > 0);
+    }
+
     void missingFileStillEnds()
     {
         HelpWindow window(HelpOefening4); // no Help4.txt in the folder

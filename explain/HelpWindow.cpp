@@ -181,6 +181,12 @@ void HelpWindow::showEvent(QShowEvent *event)
 
 void HelpWindow::closeEvent(QCloseEvent *event)
 {
+    // Until the text has passed once there is no "Sluiten", and the window manager's close box
+    // or Alt+F4 is turned down as well. The screen that opened it can still close it.
+    if (event->spontaneous() && !m_scroll.closeVisible()) {
+        event->ignore();
+        return;
+    }
     tmrVeld->stop();
     openWindows().removeAll(this);
     QWidget::closeEvent(event);

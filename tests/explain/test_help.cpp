@@ -5,10 +5,12 @@
 #include "Twips.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpontaneKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -197,6 +199,42 @@ private slots:
         QVERIFY(!sluiten->isHidden());
         QTest::mouseClick(sluiten, Qt::LeftButton);
         QTRY_VERIFY(window.isNull());
+    }
+
+    // Without "Sluiten" there is no way out during the first pass: the window manager's close
+    // box and Alt+F4 are turned down too. Its own screen still closes it (closeHelpWindows).
+    void noClosingFromOutsideBeforeTheFirstPass()
+    {
+        writeHelpFile(m_folder->path(), QStringLiteral("Help1.txt"), numberedLines(3));
+        const auto closeFromWindowManager = [](QWidget *window) {
+            QCloseEvent request;
+            QSpontaneKeyEvent::setSpontaneous(&request);
+            qApp->notify(window, &request); // as delivered from the window system
+            return request.isAccepted();
+        };
+        QPointer<HelpWindow> window = new HelpWindow(HelpOefening1);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        QVERIFY(!closeFromWindowManager(window));
+        QVERIFY(window->isVisible());
+        QCOMPARE(openHelpWindowCount(HelpOefening1), 1);
+        QVERIFY(window->findChild<QTimer *>("tmrVeld")->isActive());
+
+        const int ticks = window->scroll().passLength();
+        for (int tick = 1; tick < ticks; ++tick)
+            window->tmrVeld_Timer();
+        QVERIFY(!closeFromWindowManager(window)); // the last tick of the first pass still to come
+        window->tmrVeld_Timer();
+        QVERIFY(closeFromWindowManager(window)); // now "Sluiten" shows, and the close box works too
+        window->close();
+        QTRY_VERIFY(window.isNull());
+        QCOMPARE(openHelpWindowCount(HelpOefening1), 0);
+
+        QPointer<HelpWindow> second = new HelpWindow(HelpOefening1);
+        second->setAttribute(Qt::WA_DeleteOnClose);
+        second->show();
+        closeHelpWindows(HelpOefening1); // leaving the screen
+        QTRY_VERIFY(second.isNull());
     }
 
     // A help file with one enormous line: a tick draws only what the box can show of it, the

@@ -1,5 +1,6 @@
 #include "Dialogs.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -7,6 +8,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QTimer>
 
 namespace vorsani {
 
@@ -15,6 +17,8 @@ namespace {
 // A box opens over the middle of its window (of the screen without one), wherever the pupil's
 // eye is. It is placed as it is shown, before the window system maps it: showing it earlier to
 // measure it would cost the box its modality.
+// Some window managers give a box a minimise button; minimised, a box that blocks every window
+// would be out of sight with no task bar to bring it back. It comes straight back instead.
 template <typename Box>
 class CentredBox final : public Box {
 public:
@@ -27,6 +31,18 @@ protected:
         const QWidget *anchor = this->parentWidget();
         const QRect area = anchor ? anchor->geometry() : this->screen()->availableGeometry();
         this->move(area.center() - QPoint(this->width() / 2, this->height() / 2));
+    }
+
+    void changeEvent(QEvent *event) override
+    {
+        Box::changeEvent(event);
+        if (event->type() != QEvent::WindowStateChange || !(this->windowState() & Qt::WindowMinimized))
+            return;
+        QTimer::singleShot(0, this, [this] {
+            this->setWindowState(this->windowState() & ~Qt::WindowMinimized);
+            this->raise();
+            this->activateWindow();
+        });
     }
 };
 

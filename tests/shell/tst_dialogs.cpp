@@ -149,6 +149,40 @@ private slots:
         QVERIFY(!fakes::window<QDialog>(name));
     }
 
+    // A waiting box blocks every window; minimised, it would leave the pupil nothing to click
+    // and, without a task bar, no way to find it. It comes straight back.
+    void minimisedBoxComesBack_data()
+    {
+        QTest::addColumn<bool>("prompt");
+        QTest::newRow("message") << false;
+        QTest::newRow("prompt") << true;
+    }
+    void minimisedBoxComesBack()
+    {
+        QFETCH(bool, prompt);
+        Behind behind;
+        bool cameBack = false;
+        whenWaiting(prompt ? QStringLiteral("inputBox") : QStringLiteral("messageBox"), [&](QDialog *box) {
+            box->setWindowState(Qt::WindowMinimized); // as the window manager's button does it
+            // Looks again on each pass of the box's loop; a box that stays away is closed after
+            // a few hundred passes, so the test fails instead of waiting for ever.
+            auto *check = new QTimer(box);
+            QObject::connect(check, &QTimer::timeout, box, [&cameBack, box, passes = 0]() mutable {
+                if ((box->windowState() & Qt::WindowMinimized) && ++passes < 500)
+                    return;
+                cameBack = !(box->windowState() & Qt::WindowMinimized) && box->isVisible();
+                box->accept();
+            });
+            check->start(0);
+        });
+        if (prompt)
+            dialogs().prompt(behind.window, QStringLiteral("JE NAAM IS ..."), QStringLiteral("Naam"));
+        else
+            dialogs().message(behind.window, QStringLiteral("LET OP"), QStringLiteral("Een bericht"),
+                              Dialogs::Icon::Information);
+        QVERIFY(cameBack);
+    }
+
     // Without a window the box waits over the middle of the screen.
     void boxWithoutWindowIsCentredOnTheScreen()
     {

@@ -2,7 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <random>
@@ -87,56 +90,157 @@ double Rnd()
     return randomSource().next();
 }
 
+LineFormat lineFormat(const QString &file)
+{
+    using K = FieldKind;
+    const QString name = QFileInfo(file).fileName();
+    // A number and its Roman form, then a Roman numeral and its number.
+    if (name.compare(QLatin1String("vorsani.txt"), Qt::CaseInsensitive) == 0)
+        return {K::Digits, K::RomanLetters, K::RomanLetters, K::Digits};
+    // Number, its Roman form and four Roman choices; Roman numeral, its number and four number choices.
+    if (name.compare(QLatin1String("vorsani2.txt"), Qt::CaseInsensitive) == 0)
+        return {K::Digits,       K::RomanLetters, K::RomanLetters, K::RomanLetters,
+                K::RomanLetters, K::RomanLetters, K::RomanLetters, K::Digits,
+                K::Digits,       K::Digits,       K::Digits,       K::Digits};
+    return {};
+}
+
+namespace {
+
+const QString kCannotBegin = QStringLiteral("\nDe oefening kan niet beginnen.");
+
+// Line r of the file without its line end, or the error that stopped the reading. Reads in
+// blocks and stops at the end of line r, or at the first line that is too long to be a record,
+// so a damaged file costs at most r lines of MaxLineBytes.
+struct RawLine {
+    DataLine::Error error = DataLine::Error::None;
+    int at = 0;        // the line the error was found on
+    QByteArray text;
+};
+
+RawLine readRawLine(QFile &in, int r)
+{
+    RawLine result;
+    int line = 1;
+    qint64 length = 0;        // bytes of the present line so far
+    bool afterCr = false;     // an LF right after a CR ends no further line
+    char block[4096];
+    for (;;) {
+        const qint64 got = r >= 1 ? in.read(block, sizeof block) : 0;
+        if (got < 0) {
+            result.error = DataLine::Error::FileMissing;
+            return result;
+        }
+        if (got == 0) {
+            // A last line without a line end still counts, an empty one after the last end does not.
+            if (line == r && length > 0)
+                return result;
+            result.error = DataLine::Error::FileTooShort;
+            return result;
+        }
+        for (qint64 i = 0; i < got; ++i) {
+            const char c = block[i];
+            if (c == '\n' && afterCr) {
+                afterCr = false;
+                continue;
+            }
+            afterCr = c == '\r';
+            if (c == '\r' || c == '\n') {
+                if (line == r)
+                    return result;
+                ++line;
+                length = 0;
+                continue;
+            }
+            if (++length > MaxLineBytes) {
+                result.error = DataLine::Error::FaultyLine;
+                result.at = line;
+                result.text.clear();
+                return result;
+            }
+            if (line == r)
+                result.text += c;
+        }
+    }
+}
+
+bool ofKind(const QString &field, FieldKind kind)
+{
+    // Exactly as a pupil types the answer: a blank or a leading zero would make a right answer wrong.
+    static const QRegularExpression digits(QStringLiteral("^[1-9][0-9]*$"));
+    static const QRegularExpression roman(QStringLiteral("^[IVXLCDM]+$"));
+    return (kind == FieldKind::Digits ? digits : roman).match(field).hasMatch();
+}
+
+// A field as quoted in a message: a runaway one is cut, the box stays readable.
+QString shownField(const QString &field)
+{
+    constexpr qsizetype shown = 20;
+    return field.size() <= shown ? field : field.left(shown) + QStringLiteral("...");
+}
+
+QString kindText(FieldKind kind)
+{
+    return kind == FieldKind::Digits
+               ? QStringLiteral("een getal (alleen de cijfers 0 tot 9, zonder 0 vooraan en zonder spaties)")
+               : QStringLiteral("een Romeins getal (alleen de hoofdletters I, V, X, L, C, D en M, zonder spaties)");
+}
+
+} // namespace
+
 DataLine LeesRegel(const QString &file, int r, int minFields)
+{
+    return LeesRegel(file, r, lineFormat(file), minFields);
+}
+
+DataLine LeesRegel(const QString &file, int r, const LineFormat &format, int minFields)
 {
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly)) {
         return failure(DataLine::Error::FileMissing,
-                       QStringLiteral("Het bestand %1 ontbreekt of kan niet gelezen worden.\n"
-                                      "De oefening kan niet beginnen.")
-                           .arg(shownName(file)));
+                       QStringLiteral("Het bestand %1 ontbreekt of kan niet gelezen worden.").arg(shownName(file))
+                           + kCannotBegin);
     }
 
-    QByteArray text;
-    bool found = false;
-    for (int line = 1; r >= 1 && !in.atEnd(); ++line) {
-        QByteArray read = in.readLine();
-        if (in.error() != QFileDevice::NoError)
-            break;
-        if (line == r) {
-            text = std::move(read);
-            found = true;
-            break;
-        }
-    }
-    if (in.error() != QFileDevice::NoError) {
+    const RawLine raw = readRawLine(in, r);
+    switch (raw.error) {
+    case DataLine::Error::None:
+        break;
+    case DataLine::Error::FileTooShort:
+        return failure(raw.error, QStringLiteral("Het bestand %1 is te kort: regel %2 ontbreekt.")
+                                          .arg(shownName(file), QString::number(r))
+                                      + kCannotBegin);
+    case DataLine::Error::FaultyLine:
+        return failure(raw.error, QStringLiteral("In het bestand %1 is regel %2 te lang: meer dan %3 tekens. "
+                                                 "Het bestand is beschadigd of is geen oefenbestand.")
+                                          .arg(shownName(file), QString::number(raw.at),
+                                               QString::number(MaxLineBytes))
+                                      + kCannotBegin);
+    default:
         return failure(DataLine::Error::FileMissing,
-                       QStringLiteral("Het bestand %1 kan niet gelezen worden.\n"
-                                      "De oefening kan niet beginnen.")
-                           .arg(shownName(file)));
+                       QStringLiteral("Het bestand %1 kan niet gelezen worden.").arg(shownName(file)) + kCannotBegin);
     }
-    if (!found) {
-        return failure(DataLine::Error::FileTooShort,
-                       QStringLiteral("Het bestand %1 is te kort: regel %2 ontbreekt.\n"
-                                      "De oefening kan niet beginnen.")
-                           .arg(shownName(file), QString::number(r)));
-    }
-
-    // The line end belongs to no field: LF, or CR LF as the files are shipped.
-    if (text.endsWith('\n'))
-        text.chop(1);
-    if (text.endsWith('\r'))
-        text.chop(1);
 
     // The files are single-byte text; Latin-1 maps every byte and never fails.
     DataLine result;
-    result.fields = QString::fromLatin1(text).split(QLatin1Char('|'));
-    if (result.fields.size() < minFields) {
+    result.fields = QString::fromLatin1(raw.text).split(QLatin1Char('|'));
+    const qsizetype needed = std::max<qsizetype>(format.size(), minFields);
+    if (result.fields.size() < needed) {
         return failure(DataLine::Error::TooFewFields,
-                       QStringLiteral("In het bestand %1 heeft regel %2 te weinig velden: "
-                                      "de oefening heeft er %3 nodig.\n"
-                                      "De oefening kan niet beginnen.")
-                           .arg(shownName(file), QString::number(r), QString::number(minFields)));
+                       QStringLiteral("In het bestand %1 heeft regel %2 te weinig velden: %3 in plaats van %4.")
+                               .arg(shownName(file), QString::number(r), QString::number(result.fields.size()),
+                                    QString::number(needed))
+                           + kCannotBegin);
+    }
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        if (!ofKind(result.fields.at(i), format.at(i))) {
+            return failure(DataLine::Error::FaultyLine,
+                           QStringLiteral("In het bestand %1 is regel %2 fout: het %3e veld is \"%4\", "
+                                          "maar daar hoort %5 te staan.")
+                                   .arg(shownName(file), QString::number(r), QString::number(i + 1),
+                                        shownField(result.fields.at(i)), kindText(format.at(i)))
+                               + kCannotBegin);
+        }
     }
     return result;
 }
@@ -148,17 +252,17 @@ QString dataErrorTitle()
 
 QString dataErrorTitle(DataLine::Error error)
 {
-    return error == DataLine::Error::TooFewFields ? QStringLiteral("Fout in de oefengegevens") : dataErrorTitle();
+    const bool faultyLine = error == DataLine::Error::TooFewFields || error == DataLine::Error::FaultyLine;
+    return faultyLine ? QStringLiteral("Fout in de oefengegevens") : dataErrorTitle();
 }
 
 QString dataErrorText(const DataLine &line, DataMoment moment)
 {
     // The reader's message still ends with the opening's words; say what happens now instead.
-    static const QString opening = QStringLiteral("\nDe oefening kan niet beginnen.");
     QString what = line.message;
-    if (what.endsWith(opening))
-        what.chop(opening.size());
-    return what + (moment == DataMoment::Opening ? opening
+    if (what.endsWith(kCannotBegin))
+        what.chop(kCannotBegin.size());
+    return what + (moment == DataMoment::Opening ? kCannotBegin
                                                  : QStringLiteral("\nDe oefening stopt hier: je gaat terug naar het hoofdmenu."));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -31,19 +32,36 @@ struct DataLine {
         None,
         FileMissing,   // the file does not exist or cannot be read
         FileTooShort,  // the file ends before the line asked for
-        TooFewFields,  // the line has fewer fields than the caller needs
+        TooFewFields,  // the line has fewer fields than its file's lines hold, or than the caller needs
+        FaultyLine,    // a field is not of its kind, or the line is far too long for a record
     };
 
     Error error = Error::None;
     QStringList fields;  // field 0 first; empty whenever error != None
-    QString message;     // Dutch text for a message box, naming the file; empty when ok()
+    QString message;     // Dutch text for a message box, naming the file and the line; empty when ok()
 
     bool ok() const noexcept { return error == Error::None; }
 };
 
-// Reads line r (counted from 1; line 1 is a record) of the file. Accepts CR LF and LF line ends.
-// Fields are kept exactly as written, spaces and empty fields included; extra fields are kept too.
-// A line with fewer than minFields fields is an error, so the caller never works with half a record.
+// What a field of a data file holds: a number as a pupil types it, or a Roman numeral.
+enum class FieldKind { Digits, RomanLetters };
+// The fields every line of a data file must hold, field 0 first.
+using LineFormat = QList<FieldKind>;
+
+// The format of the lines of vorsani.txt (4 fields) or vorsani2.txt (12 fields), told by the
+// file's name; an empty format (no check of kinds) for any other file.
+LineFormat lineFormat(const QString &file);
+
+// No record comes near this length; a longer line means a damaged file, and reading gives up.
+constexpr int MaxLineBytes = 4096;
+
+// Reads line r (counted from 1; line 1 is a record) of the file. CR LF, LF and CR all end a line;
+// nothing past line r is read. Fields are kept exactly as written, extra fields included.
+// The line must hold every field of `format`, each of its kind (exactly: no blanks around it),
+// and at least minFields fields; otherwise it is reported, so the caller never works with half
+// or a wrong record.
+DataLine LeesRegel(const QString &file, int r, const LineFormat &format, int minFields = 0);
+// As above, with the format that the file's name tells (lineFormat).
 DataLine LeesRegel(const QString &file, int r, int minFields = 0);
 
 // Title for the message box that shows DataLine::message.

@@ -13,8 +13,8 @@
 
 namespace vorsani {
 
-HelpScroll::HelpScroll(QString file, int boxHeight, int pitch)
-    : m_file(std::move(file)), m_boxHeight(boxHeight), m_pitch(pitch)
+HelpScroll::HelpScroll(QString file, int boxHeight, int pitch, int boxWidth)
+    : m_file(std::move(file)), m_boxHeight(boxHeight), m_pitch(pitch), m_boxWidth(boxWidth)
 {
     open();
 }
@@ -22,6 +22,10 @@ HelpScroll::HelpScroll(QString file, int boxHeight, int pitch)
 void HelpScroll::open()
 {
     m_regels = readHelpFile(m_file);
+    if (m_boxWidth > 0) {
+        for (QString &line : m_regels)
+            line = HelpCanvas::visiblePart(line, m_boxWidth);
+    }
     ++m_generation;
     m_verschuiving = m_boxHeight;
     m_closeVisible = false;
@@ -86,6 +90,28 @@ QFont HelpCanvas::lineFont()
 int HelpCanvas::linePitch()
 {
     return lineFont().pointSize() + 6;
+}
+
+QString HelpCanvas::visiblePart(const QString &line, int boxWidth)
+{
+    static const QImage screenLike = helpSurface(QSize(1, 1), Qt::black);
+    const QFontMetricsF metrics(lineFont(), &screenLike);
+    // Every letter is at least a pixel wide, so no box shows more letters than this.
+    const qsizetype most = 2 * static_cast<qsizetype>(boxWidth + 2 * metrics.maxWidth());
+    if (line.size() <= most && metrics.horizontalAdvance(line) <= boxWidth)
+        return line;
+    // Grown from the middle outwards until it covers the box and a widest letter on each side.
+    const qreal needed = boxWidth + 2 * metrics.maxWidth();
+    qsizetype left = line.size() / 2;
+    qsizetype right = left;
+    qreal width = 0;
+    while (width < needed && right - left < most && (left > 0 || right < line.size())) {
+        if (right < line.size())
+            width += metrics.horizontalAdvance(line.at(right++));
+        if (left > 0)
+            width += metrics.horizontalAdvance(line.at(--left));
+    }
+    return line.mid(left, right - left);
 }
 
 void HelpCanvas::TekenAchtergrond()

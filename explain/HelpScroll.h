@@ -17,7 +17,8 @@ namespace vorsani {
 class HelpScroll {
 public:
     // `boxHeight`: inner height of the box in pixels; `pitch`: pixels from one line's top to the next.
-    HelpScroll(QString file, int boxHeight, int pitch);
+    // With a `boxWidth`, each line is cut to what a box that wide shows of it (HelpCanvas::visiblePart).
+    HelpScroll(QString file, int boxHeight, int pitch, int boxWidth = 0);
 
     // Reads the file again, puts every line below the box and hides the close button.
     void open();
@@ -46,6 +47,7 @@ private:
     QString m_file;
     int m_boxHeight;
     int m_pitch;
+    int m_boxWidth;
     QStringList m_regels;
     int m_verschuiving = 0;
     bool m_closeVisible = false;
@@ -61,6 +63,10 @@ public:
     // The font of the lines; its point size plus 6 is the line pitch.
     static QFont lineFont();
     static int linePitch();
+    // What a box `boxWidth` pixels wide shows of a centred line: the line itself when it fits,
+    // else its middle with a letter more than the box at each side. However long the line,
+    // drawing it then costs no more than drawing a line as wide as the box.
+    static QString visiblePart(const QString &line, int boxWidth);
 
     // Blue at the top to black at the bottom, in bands of 5 twips.
     void TekenAchtergrond();

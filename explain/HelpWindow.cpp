@@ -111,7 +111,8 @@ HelpWindow::HelpWindow(HelpKind kind, QWidget *parent)
       cmdEinde(button(this, "cmdEinde", QStringLiteral("Sluiten"), {3720, 4320, 1215, 495}, Font::arial(15.75),
                       Colour::Cyan, Colour::LightCyan, 0)),
       tmrVeld(new QTimer(this)),
-      m_scroll(helpDataPath(QString::fromLatin1(helpSpec(kind).file)), innerSize.height(), HelpCanvas::linePitch()),
+      m_scroll(helpDataPath(QString::fromLatin1(helpSpec(kind).file)), innerSize.height(), HelpCanvas::linePitch(),
+               innerSize.width()),
       m_canvas(innerSize)
 {
     const HelpSpec &row = helpSpec(kind);
@@ -171,6 +172,12 @@ void HelpWindow::showEvent(QShowEvent *event)
 
 void HelpWindow::closeEvent(QCloseEvent *event)
 {
+    // Until the text has passed once there is no "Sluiten", and the window manager's close box
+    // or Alt+F4 is turned down as well. The screen that opened it can still close it.
+    if (event->spontaneous() && !m_scroll.closeVisible()) {
+        event->ignore();
+        return;
+    }
     tmrVeld->stop();
     openWindows().removeAll(this);
     QWidget::closeEvent(event);

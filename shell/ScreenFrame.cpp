@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QWindowStateChangeEvent>
 
 namespace vorsani {
 
@@ -73,6 +74,10 @@ namespace {
 
 // The pupil leaves a full-screen window only through its own controls. Some window managers
 // (openbox among them) keep a close box whatever the window asks for; its request is turned down.
+// Nor can the window be minimised or made smaller: it has no button to bring it back, and on a
+// desktop without a task bar a minimised screen would leave the pupil before a black screen.
+// So a window that is minimised or loses its maximised state (a key of the window manager, a
+// double click on the title bar) returns to maximised.
 class FullScreenGuard final : public QObject {
 public:
     using QObject::QObject;
@@ -84,7 +89,27 @@ protected:
             event->ignore();
             return true;
         }
+        if (event->type() == QEvent::WindowStateChange)
+            keepMaximised(static_cast<QWidget *>(watched), static_cast<QWindowStateChangeEvent *>(event)->oldState());
         return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void keepMaximised(QWidget *window, Qt::WindowStates before)
+    {
+        const Qt::WindowStates now = window->windowState();
+        const bool minimised = now & Qt::WindowMinimized;
+        const bool madeSmaller = (before & Qt::WindowMaximized) && !(now & (Qt::WindowMaximized | Qt::WindowFullScreen));
+        if (!minimised && !madeSmaller)
+            return;
+        // Once the window system has finished its own change.
+        QTimer::singleShot(0, window, [window] {
+            if (!window->isVisible() || window->windowState() == Qt::WindowMaximized)
+                return;
+            window->setWindowState(Qt::WindowMaximized);
+            window->raise();
+            window->activateWindow();
+        });
     }
 };
 

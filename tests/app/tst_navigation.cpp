@@ -10,11 +10,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QInputDialog>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <optional>
 
@@ -72,6 +75,57 @@ private slots:
         QCOMPARE(m_music->calls, (QStringList{"StartMuziek", "MuziekAanUit", "MuziekAanUit"}));
         QCOMPARE(pupil().Naam, QStringLiteral("Noor"));
         QVERIFY(top("frmMenu")->isMaximized() || top("frmMenu")->windowState() & Qt::WindowMaximized);
+    }
+
+    // While the real name prompt waits over the menu, a click on the menu does nothing: had it gone
+    // through, the menu would have closed and taken the prompt with it.
+    void menuTakesNoInputWhileTheNamePromptWaits_data()
+    {
+        QTest::addColumn<QString>("control");
+        for (const char *control : {"cmdOefening1", "cmdInfo", "imgInfo", "imgSluiten", "imgHelp"})
+            QTest::newRow(control) << QString::fromLatin1(control);
+    }
+    void menuTakesNoInputWhileTheNamePromptWaits()
+    {
+        QFETCH(QString, control);
+        setDialogs(nullptr); // the real prompt of the desktop
+        QStringList shownWhileWaiting;
+        int helpWindows = -1;
+        bool clicked = false;
+        auto *poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, poll, [&, poll] {
+            auto *prompt = qobject_cast<QInputDialog *>(top(QStringLiteral("inputBox")));
+            QWidget *menu = top(QStringLiteral("frmMenu"));
+            if (!prompt || !menu)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            if (auto *target = menu->findChild<QWidget *>(control)) {
+                QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, target->mapTo(menu, target->rect().center()));
+                clicked = true;
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            shownWhileWaiting = shown();
+            helpWindows = openHelpWindowCount(HelpMenu);
+            prompt->setTextValue(QStringLiteral("Noor"));
+            prompt->accept();
+        });
+        poll->start(0);
+
+        QPointer<frmIntro> intro = new frmIntro;
+        intro->show();
+        intro->Timer1_Timer();
+        QVERIFY(clicked);
+        QCOMPARE(shownWhileWaiting, (QStringList{"frmIntro", "frmMenu"}));
+        QCOMPARE(helpWindows, 0);
+        QCOMPARE(pupil().Oefening, 0);
+        QCOMPARE(pupil().Naam, QStringLiteral("Noor"));
+        QTRY_VERIFY(intro.isNull());
+        QCOMPARE(shown(), QStringList{"frmMenu"});
+
+        // Once the prompt is answered the menu answers the pupil again.
+        click(top("frmMenu"), "cmdOefening1");
+        QTRY_COMPARE(shown(), QStringList{"frmKeuze"});
     }
 
     void exerciseRoad_data()

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,6 +23,10 @@ private slots:
     void lineEnds();
     void failures_data();
     void failures();
+    void knownFormats_data();
+    void knownFormats();
+    void runawayLines_data();
+    void runawayLines();
 
 private:
     QString write(const QString &name, const QByteArray &bytes);
@@ -31,6 +36,7 @@ private:
 QString TestDataFile::write(const QString &name, const QByteArray &bytes)
 {
     const QString path = m_dir.filePath(name);
+    QDir().mkpath(QFileInfo(path).path());
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
         qFatal("cannot write fixture %s", qPrintable(path));
@@ -128,6 +134,10 @@ void TestDataFile::lineEnds_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("CR LF") << QByteArray("9|IX|IV|4\r\n14|XIV|XL|40\r\n");
     QTest::newRow("LF") << QByteArray("9|IX|IV|4\n14|XIV|XL|40\n");
+    // Written on an old Mac or by a hand-made tool: CR alone ends a line too.
+    QTest::newRow("CR") << QByteArray("9|IX|IV|4\r14|XIV|XL|40\r");
+    QTest::newRow("mixed, last unended") << QByteArray("9|IX|IV|4\r\n14|XIV|XL|40");
+    QTest::newRow("CR then LF") << QByteArray("9|IX|IV|4\r14|XIV|XL|40\n");
 }
 
 void TestDataFile::lineEnds()
@@ -171,6 +181,103 @@ void TestDataFile::failures()
     QVERIFY2(line.message.contains(QDir::toNativeSeparators(path)), qPrintable(line.message));
     QVERIFY2(line.message.contains(says), qPrintable(line.message));
     QVERIFY(line.message.endsWith("De oefening kan niet beginnen."));
+}
+
+// The two files of the exercises: every line holds all the fields of its file, each of its kind,
+// whatever the caller asks for; a teacher's slip is reported with the file and the line.
+void TestDataFile::knownFormats_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("minFields"); // as the exercises ask: only the fields of one direction
+    QTest::addColumn<DataLine::Error>("error");
+    QTest::addColumn<QString>("says");
+    const QByteArray good2 = "75|LXXV|LXXVI|LXXXV|LXXV|LXXIV|CXVIII|118|119|118|128|117";
+    using E = DataLine::Error;
+    QTest::newRow("good") << "vorsani.txt" << QByteArray("1599|MDXCIX|XIV|14") << 2 << E::None << "";
+    QTest::newRow("good, extra fields") << "vorsani.txt" << QByteArray("1599|MDXCIX|XIV|14|x y|") << 2 << E::None
+                                        << "";
+    QTest::newRow("good vorsani2") << "vorsani2.txt" << good2 << 6 << E::None << "";
+    QTest::newRow("cut short") << "vorsani.txt" << QByteArray("1599|MD") << 2 << E::TooFewFields
+                               << "regel 3 te weinig velden: 2 in plaats van 4";
+    QTest::newRow("cut short vorsani2") << "vorsani2.txt" << good2.left(good2.lastIndexOf('|')) << 6
+                                        << E::TooFewFields << "te weinig velden: 11 in plaats van 12";
+    QTest::newRow("letter in a number") << "vorsani.txt" << QByteArray("1599|MDXCIX|XIV|l4") << 2 << E::FaultyLine
+                                        << "regel 3 fout: het 4e veld is \"l4\", maar daar hoort een getal";
+    QTest::newRow("digit in a numeral") << "vorsani.txt" << QByteArray("1599|MDXC1X|XIV|14") << 2
+                                        << E::FaultyLine << "het 2e veld is \"MDXC1X\", maar daar hoort een Romeins";
+    QTest::newRow("lower case numeral") << "vorsani.txt" << QByteArray("1599|mdxcix|XIV|14") << 2
+                                        << E::FaultyLine << "het 2e veld";
+    QTest::newRow("blank before a numeral") << "vorsani.txt" << QByteArray("1599| MDXCIX|XIV|14") << 2
+                                            << E::FaultyLine << "het 2e veld is \" MDXCIX\"";
+    QTest::newRow("blank after a number") << "vorsani.txt" << QByteArray("1599 |MDXCIX|XIV|14") << 2
+                                          << E::FaultyLine << "het 1e veld";
+    QTest::newRow("leading zero") << "vorsani.txt" << QByteArray("1599|MDXCIX|XIV|014") << 2 << E::FaultyLine
+                                  << "het 4e veld";
+    QTest::newRow("empty field") << "vorsani.txt" << QByteArray("1599||XIV|14") << 2 << E::FaultyLine
+                                 << "het 2e veld is \"\"";
+    QByteArray numeralAmongNumbers = good2;
+    numeralAmongNumbers.replace("|128|", "|CXXVIII|");
+    QTest::newRow("numeral among the number choices") << "vorsani2.txt" << numeralAmongNumbers << 6
+                                                      << E::FaultyLine << "het 11e veld";
+}
+
+void TestDataFile::knownFormats()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, line);
+    QFETCH(int, minFields);
+    QFETCH(DataLine::Error, error);
+    QFETCH(QString, says);
+    const QByteArray others = file == "vorsani.txt" ? "9|IX|IV|4\r\n" : "9|IX|X|VIII|IX|XI|IV|4|4|5|6|3\r\n";
+    const QString path = write(QString::fromLatin1(QTest::currentDataTag()) + '/' + file,
+                               others + others + line + "\r\n" + others);
+    const DataLine read = LeesRegel(path, 3, minFields);
+    QCOMPARE(read.error, error);
+    if (error == DataLine::Error::None) {
+        QCOMPARE(read.fields.join('|').toLatin1(), line);
+        return;
+    }
+    QVERIFY(read.fields.isEmpty());
+    QVERIFY2(read.message.contains(QDir::toNativeSeparators(path)), qPrintable(read.message));
+    QVERIFY2(read.message.contains(says), qPrintable(read.message));
+    QVERIFY(read.message.endsWith("De oefening kan niet beginnen."));
+    QCOMPARE(dataErrorTitle(read.error), QStringLiteral("Fout in de oefengegevens"));
+    // The other lines of the file are still good.
+    QVERIFY(LeesRegel(path, 4, minFields).ok());
+}
+
+// A damaged file, or no data file at all, must not hold up the window: reading gives up on a
+// line far longer than any record and never looks past the line it was asked for.
+void TestDataFile::runawayLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("regel");
+    QTest::addColumn<DataLine::Error>("error");
+    QTest::addColumn<QString>("says");
+    const QByteArray endless(8 * 1024 * 1024, 'X');
+    const QByteArray good = "9|IX|IV|4\r\n";
+    using E = DataLine::Error;
+    QTest::newRow("no line end at all") << endless << 1 << E::FaultyLine << "regel 1 te lang";
+    QTest::newRow("asked past a runaway line") << good + endless << 5 << E::FaultyLine << "regel 2 te lang";
+    QTest::newRow("runaway line after the one asked") << good + good + endless << 2 << E::None << "";
+    QTest::newRow("longest allowed line") << good + QByteArray(MaxLineBytes, '|') + "\n" << 2 << E::None << "";
+    QTest::newRow("one byte too many") << good + QByteArray(MaxLineBytes + 1, '|') + "\n" << 2 << E::FaultyLine
+                                       << "regel 2 te lang";
+}
+
+void TestDataFile::runawayLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, regel);
+    QFETCH(DataLine::Error, error);
+    QFETCH(QString, says);
+    const QString path = write("runaway.txt", bytes);
+    const DataLine read = LeesRegel(path, regel);
+    QCOMPARE(read.error, error);
+    QVERIFY2(read.message.contains(says), qPrintable(read.message));
+    if (error != DataLine::Error::None)
+        QCOMPARE(dataErrorTitle(read.error), QStringLiteral("Fout in de oefengegevens"));
 }
 
 QTEST_APPLESS_MAIN(TestDataFile)

@@ -19,9 +19,13 @@ private slots:
     void vorsaniPairs();
     void vorsaniSixInARowDiffer();
     void vorsani2Choices();
+    void childCouldWrite_data();
+    void childCouldWrite();
+    void vorsani2WrongNumeralsAreChildMistakes();
     void numbersLeanSmall();
 
 private:
+    static bool childCouldWriteIt(const QString &letters);
     static QString path(const char *name);
     static QList<QStringList> records(const char *name, int fields);
     static bool canonicalPair(const QString &getal, const QString &letters);
@@ -144,6 +148,90 @@ void TestShippedData::vorsani2Choices()
         QVERIFY(numberPlace[place] >= 10);
     }
     QVERIFY2(ruleBreakers >= 40, qPrintable(QString::number(ruleBreakers)));
+}
+
+// A wrong choice is only worth offering when a child could have written it. A child writes the
+// biggest part first and stretches taking away only just below a big letter: what it takes away
+// stays at most a fifth of that letter (IX, IIX, IL, VC, XM). So no part may follow a smaller
+// part (IXX, XCC, VIX), and nothing takes away half a letter or more (VX is only V, LC only L)
+// or writes IIV for III.
+bool TestShippedData::childCouldWriteIt(const QString &letters)
+{
+    const auto valueOf = [](QChar c) {
+        switch (c.unicode()) {
+        case 'I': return 1;
+        case 'V': return 5;
+        case 'X': return 10;
+        case 'L': return 50;
+        case 'C': return 100;
+        case 'D': return 500;
+        case 'M': return 1000;
+        default: return 0;
+        }
+    };
+    struct Part {
+        int top;   // the biggest letter of the part
+        int taken; // what stands before it to be taken away; 0 when the part only adds
+    };
+    QList<Part> parts;
+    for (qsizetype i = 0; i < letters.size();) {
+        const int small = valueOf(letters[i]);
+        if (small == 0)
+            return false;
+        qsizetype end = i;
+        while (end < letters.size() && letters[end] == letters[i])
+            ++end;
+        const int run = small * int(end - i);
+        if (end < letters.size() && valueOf(letters[end]) > small) {
+            parts.append({valueOf(letters[end]), run});
+            i = end + 1;
+        } else {
+            parts.append({small, 0});
+            i = end;
+        }
+    }
+    for (qsizetype k = 0; k < parts.size(); ++k) {
+        const Part &part = parts[k];
+        if (part.taken > 0 && part.taken * 5 > part.top)
+            return false;
+        if (k > 0) {
+            const Part &before = parts[k - 1];
+            if (part.top > before.top || (before.taken > 0 && part.top == before.top))
+                return false;
+        }
+    }
+    return !letters.isEmpty();
+}
+
+void TestShippedData::childCouldWrite_data()
+{
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<bool>("could");
+    // Mistakes children make.
+    for (const char *made : {"XIV", "IIII", "VIIII", "LXXXX", "VI", "CX", "XI", "IL", "IIX", "VC", "XM", "XXC",
+                             "MCCM", "MMMMCV", "XCVIII", "XIIX", "CXCI", "MLD", "CMC"})
+        QTest::newRow(made) << QString::fromLatin1(made) << true;
+    // Written by no child: the four once shipped, and their like.
+    for (const char *never : {"CLC", "CLXXVX", "MMDXCVX", "MMMCMVX", "VX", "LC", "DM", "IIV", "XXL", "XXIXX",
+                              "XCCI", "IXL", "VIX", "LXC", "XIVX", "", "XIZ"})
+        QTest::newRow(*never ? never : "empty") << QString::fromLatin1(never) << false;
+}
+
+void TestShippedData::childCouldWrite()
+{
+    QFETCH(QString, letters);
+    QFETCH(bool, could);
+    QCOMPARE(childCouldWriteIt(letters), could);
+}
+
+void TestShippedData::vorsani2WrongNumeralsAreChildMistakes()
+{
+    QStringList implausible;
+    for (const QStringList &f : records("vorsani2.txt", 12))
+        for (const QString &choice : f.mid(2, 4))
+            if (choice != f[1] && !childCouldWriteIt(choice))
+                implausible << f[0] + QStringLiteral(": ") + choice;
+    QVERIFY2(implausible.isEmpty(), qPrintable(implausible.join(QStringLiteral(", "))));
 }
 
 void TestShippedData::numbersLeanSmall()

@@ -5,10 +5,12 @@
 #include "Twips.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpontaneKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -197,6 +199,74 @@ private slots:
         QVERIFY(!sluiten->isHidden());
         QTest::mouseClick(sluiten, Qt::LeftButton);
         QTRY_VERIFY(window.isNull());
+    }
+
+    // Without "Sluiten" there is no way out during the first pass: the window manager's close
+    // box and Alt+F4 are turned down too. Its own screen still closes it (closeHelpWindows).
+    void noClosingFromOutsideBeforeTheFirstPass()
+    {
+        writeHelpFile(m_folder->path(), QStringLiteral("Help1.txt"), numberedLines(3));
+        const auto closeFromWindowManager = [](QWidget *window) {
+            QCloseEvent request;
+            QSpontaneKeyEvent::setSpontaneous(&request);
+            qApp->notify(window, &request); // as delivered from the window system
+            return request.isAccepted();
+        };
+        QPointer<HelpWindow> window = new HelpWindow(HelpOefening1);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        QVERIFY(!closeFromWindowManager(window));
+        QVERIFY(window->isVisible());
+        QCOMPARE(openHelpWindowCount(HelpOefening1), 1);
+        QVERIFY(window->findChild<QTimer *>("tmrVeld")->isActive());
+
+        const int ticks = window->scroll().passLength();
+        for (int tick = 1; tick < ticks; ++tick)
+            window->tmrVeld_Timer();
+        QVERIFY(!closeFromWindowManager(window)); // the last tick of the first pass still to come
+        window->tmrVeld_Timer();
+        QVERIFY(closeFromWindowManager(window)); // now "Sluiten" shows, and the close box works too
+        window->close();
+        QTRY_VERIFY(window.isNull());
+        QCOMPARE(openHelpWindowCount(HelpOefening1), 0);
+
+        QPointer<HelpWindow> second = new HelpWindow(HelpOefening1);
+        second->setAttribute(Qt::WA_DeleteOnClose);
+        second->show();
+        closeHelpWindows(HelpOefening1); // leaving the screen
+        QTRY_VERIFY(second.isNull());
+    }
+
+    // A help file with one enormous line: a tick draws only what the box can show of it, the
+    // middle of the centred line, so a tick costs the same whatever the file holds.
+    void veryLongLineIsCutToTheBox()
+    {
+        const QByteArray longLine = QByteArray(100000, 'A') + "MIDDEN" + QByteArray(100000, 'B');
+        writeHelpFile(m_folder->path(), QStringLiteral("Help2.txt"), "Romeinen\r\n" + longLine + "\r\nXIV\r\n");
+        HelpWindow window(HelpOefening2);
+        const QStringList &lines = window.scroll().HelpRegels();
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.at(0), QStringLiteral("Romeinen")); // lines that fit stay whole
+        QCOMPARE(lines.at(2), QStringLiteral("XIV"));
+        const QString shown = lines.at(1);
+        QVERIFY2(shown.size() < 1000, qPrintable(QString::number(shown.size())));
+        QVERIFY(shown.contains(QStringLiteral("MIDDEN")));
+        QVERIFY(shown.startsWith(QLatin1Char('A')) && shown.endsWith(QLatin1Char('B')));
+        const int sideA = int(shown.indexOf(QStringLiteral("MIDDEN")));
+        const int sideB = int(shown.size() - sideA - 6);
+        QVERIFY2(qAbs(sideA - sideB) <= 4, qPrintable(QStringLiteral("%1 %2").arg(sideA).arg(sideB)));
+
+        // What is left still runs past both edges of the box, as the whole line did.
+        HelpScroll scroll(helpDataPath(QStringLiteral("Help2.txt")), 277, 18, 557);
+        QCOMPARE(scroll.HelpRegels(), lines);
+        HelpCanvas canvas(QSize(557, 277));
+        while (scroll.lineTop(2) > 100)
+            scroll.advance();
+        canvas.compose(scroll);
+        const QImage band = canvas.picBuffer().copy(0, 100, 557, 18);
+        const QImage back = canvas.picBackBuffer().copy(0, 100, 557, 18);
+        QVERIFY(nonBackgroundPixels(band.copy(0, 0, 12, 18), back.copy(0, 0, 12, 18)) > 0);
+        QVERIFY(nonBackgroundPixels(band.copy(545, 0, 12, 18), back.copy(545, 0, 12, 18)) > 0);
     }
 
     void missingFileStillEnds()

@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QUrlQuery>
 
+#include <memory>
+
 using namespace vorsani;
 
 class TestScreens : public QObject {
@@ -227,6 +229,42 @@ private slots:
         QTest::keyClick(gebruik, Qt::Key_A, Qt::AltModifier);
         QTRY_COMPARE(m_fakes->navigator.roads, QStringList{"menu"}); // an access key presses the button visibly first
         QTRY_VERIFY(gebruik.isNull());
+    }
+
+    // Full-screen windows have no minimise or restore button, and on a desktop without a task
+    // bar a minimised one could never be brought back: whatever makes it smaller, it returns
+    // maximised.
+    void fullScreenWindowsStayMaximised_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<Qt::WindowStates>("madeInto");
+        for (const char *screen : {"frmMenu", "frmKeuze", "frmGebruik", "frmEinde"}) {
+            QTest::addRow("%s minimised", screen) << screen << Qt::WindowStates(Qt::WindowMinimized);
+            QTest::addRow("%s minimised from maximised", screen)
+                << screen << Qt::WindowStates(Qt::WindowMinimized | Qt::WindowMaximized);
+            QTest::addRow("%s restored", screen) << screen << Qt::WindowStates(Qt::WindowNoState);
+        }
+    }
+    void fullScreenWindowsStayMaximised()
+    {
+        QFETCH(QString, screen);
+        QFETCH(Qt::WindowStates, madeInto);
+        frmEinde::setProgramEnd([] {});
+        std::unique_ptr<QWidget> window;
+        if (screen == "frmMenu")
+            window = std::make_unique<frmMenu>();
+        else if (screen == "frmKeuze")
+            window = std::make_unique<frmKeuze>();
+        else if (screen == "frmGebruik")
+            window = std::make_unique<frmGebruik>();
+        else
+            window = std::make_unique<frmEinde>();
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->showMaximized();
+        QCOMPARE(window->windowState(), Qt::WindowStates(Qt::WindowMaximized));
+        window->setWindowState(madeInto); // as the window manager's key or title bar does it
+        QTRY_COMPARE(window->windowState(), Qt::WindowStates(Qt::WindowMaximized));
+        QVERIFY(window->isVisible());
     }
 
 private:

@@ -95,15 +95,31 @@ QStringList writtenOut(const QString &r)
     return out;
 }
 
-// VI for IV, CX for XC: a taking-away pair turned round; and for two letters, VX for XV.
+int letterValue(QChar letter)
+{
+    return value(QString(letter));
+}
+
+// Children stretch the taking-away rule only just below a big letter: IIX for 8, IL for 49,
+// VC for 95. Nobody takes away half a letter or more (VX is only V, LC only L) or writes IIV
+// for III: what is taken away stays at most a fifth of the letter it is taken from.
+bool temptingTakeAway(int taken, int big)
+{
+    return taken > 0 && taken * 5 <= big;
+}
+
+// VI for IV, CX for XC: a taking-away pair turned round; and for two letters, LV for VL.
 QStringList turnedRound(const QString &r)
 {
     QStringList out;
     for (const auto &[pair, added] : kSubtractive)
         if (const qsizetype at = r.indexOf(pair); at >= 0)
             out << QString(r).replace(at, 2, QString(pair[1]) + pair[0]);
-    if (r.size() == 2 && r[0] != r[1])
-        out << QString(r[1]) + r[0];
+    if (r.size() == 2 && r[0] != r[1]) {
+        const int first = letterValue(r[1]), second = letterValue(r[0]);
+        if (first > second || temptingTakeAway(first, second))
+            out << QString(r[1]) + r[0];
+    }
     return out;
 }
 
@@ -118,7 +134,7 @@ QStringList shortcuts(int n)
             continue;
         for (int big : letterValues) {
             const int gap = big - tail;
-            if (gap <= 0 || big > place)
+            if (big > place || !temptingTakeAway(gap, big))
                 continue;
             QString taken;
             for (int small : letterValues)
@@ -160,13 +176,22 @@ QStringList letterMissing(const QString &r)
     return out;
 }
 
-// One I, X, C or M counted too many (the letters that may stand three in a row).
+// One I, X, C or M counted too many (the letters that may stand three in a row). Never the big
+// letter of a taking-away pair (IXX reads as nothing), and a doubled small letter still has to
+// tempt (IIX for 8, not IIV for 3).
 QStringList letterTooMany(const QString &r)
 {
     QStringList out;
-    for (qsizetype i = 0; i < r.size(); ++i)
-        if (QStringLiteral("IXCM").contains(r[i]))
-            out << QString(r).insert(i, r[i]);
+    for (qsizetype i = 0; i < r.size(); ++i) {
+        if (!QStringLiteral("IXCM").contains(r[i]))
+            continue;
+        if (i > 0 && letterValue(r[i - 1]) < letterValue(r[i]))
+            continue;
+        if (i + 1 < r.size() && letterValue(r[i]) < letterValue(r[i + 1])
+            && !temptingTakeAway(2 * letterValue(r[i]), letterValue(r[i + 1])))
+            continue;
+        out << QString(r).insert(i, r[i]);
+    }
     return out;
 }
 

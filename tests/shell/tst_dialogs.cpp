@@ -1,0 +1,200 @@
+#include "Dialogs.h"
+#include "Finders.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
+
+using namespace vorsani;
+
+namespace {
+
+// Runs `step` with the box named `name` as soon as it waits, from inside the box's own loop.
+// The step must close the box; the test checks what it saw once the box has returned.
+void whenWaiting(const QString &name, std::function<void(QDialog *)> step)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, name, step = std::move(step)] {
+        auto *box = fakes::window<QDialog>(name);
+        if (!box || !box->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        step(box);
+    });
+    poll->start(0);
+}
+
+// A screen with one button, as a pupil sees it behind a box.
+struct Behind {
+    Behind()
+    {
+        window->setObjectName(QStringLiteral("achter"));
+        window->resize(640, 480);
+        button->setGeometry(20, 20, 200, 60);
+        QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
+        window->show();
+    }
+    ~Behind() { delete window.data(); }
+
+    // Clicks the button through the window system, as the pupil's mouse does.
+    void clickButton() const
+    {
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, button->geometry().center());
+    }
+
+    QPointer<QWidget> window = new QWidget;
+    QPushButton *button = new QPushButton(QStringLiteral("&Akkoord"), window);
+    int clicks = 0;
+};
+
+} // namespace
+
+// The real boxes of the program: while one waits no screen takes input, and it stays over the
+// middle of its window.
+class TestDialogs : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { setDialogs(nullptr); }
+
+    void messageBoxBlocksTheScreenBehindIt()
+    {
+        Behind behind;
+        behind.clickButton();
+        QCOMPARE(behind.clicks, 1); // the click reaches the screen while no box waits
+
+        int clicksWhileWaiting = -1;
+        Qt::WindowModality modality = Qt::NonModal;
+        QPoint offCentre;
+        whenWaiting(QStringLiteral("messageBox"), [&](QDialog *box) {
+            modality = box->windowModality();
+            offCentre = box->geometry().center() - behind.window->geometry().center();
+            behind.clickButton();
+            QTest::keyClick(behind.window->windowHandle(), Qt::Key_A, Qt::AltModifier);
+            clicksWhileWaiting = behind.clicks;
+            QTest::mouseClick(static_cast<QMessageBox *>(box)->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        dialogs().message(behind.button, QStringLiteral("LET OP"), QStringLiteral("Een bericht"),
+                          Dialogs::Icon::Exclamation);
+        QCOMPARE(modality, Qt::ApplicationModal);
+        QCOMPARE(clicksWhileWaiting, 1);
+        QVERIFY2(offCentre.manhattanLength() <= 3, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+        QTRY_VERIFY(!fakes::window<QDialog>(QStringLiteral("messageBox"))); // freed once closed
+        behind.clickButton();
+        QCOMPARE(behind.clicks, 2);
+    }
+
+    void promptBlocksTheScreenBehindIt_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Annuleren") << false;
+    }
+    void promptBlocksTheScreenBehindIt()
+    {
+        QFETCH(bool, ok);
+        Behind behind;
+        int clicksWhileWaiting = -1;
+        Qt::WindowModality modality = Qt::NonModal;
+        QPoint offCentre;
+        whenWaiting(QStringLiteral("inputBox"), [&](QDialog *box) {
+            modality = box->windowModality();
+            offCentre = box->geometry().center() - behind.window->geometry().center();
+            behind.clickButton();
+            QTest::keyClick(behind.window->windowHandle(), Qt::Key_A, Qt::AltModifier);
+            clicksWhileWaiting = behind.clicks;
+            static_cast<QInputDialog *>(box)->setTextValue(QStringLiteral("Noor"));
+            ok ? box->accept() : box->reject();
+        });
+        const std::optional<QString> answer = dialogs().prompt(behind.window, QStringLiteral("JE NAAM IS ..."),
+                                                                QStringLiteral("Vul even je naam in."));
+        QCOMPARE(modality, Qt::ApplicationModal);
+        QCOMPARE(clicksWhileWaiting, 0);
+        QVERIFY2(offCentre.manhattanLength() <= 3, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+        QCOMPARE(answer, ok ? std::optional<QString>(QStringLiteral("Noor")) : std::nullopt);
+        QTRY_VERIFY(!fakes::window<QDialog>(QStringLiteral("inputBox")));
+    }
+
+    // A window destroyed while its box waits (by a timer, never by the pupil) takes the box with
+    // it; the caller goes on as after Annuleren, and nothing is freed twice.
+    void windowDestroyedUnderAWaitingBox_data()
+    {
+        QTest::addColumn<bool>("prompt");
+        QTest::newRow("message") << false;
+        QTest::newRow("prompt") << true;
+    }
+    void windowDestroyedUnderAWaitingBox()
+    {
+        QFETCH(bool, prompt);
+        Behind behind;
+        const QString name = prompt ? QStringLiteral("inputBox") : QStringLiteral("messageBox");
+        whenWaiting(name, [&](QDialog *) { delete behind.window.data(); });
+        if (prompt) {
+            QCOMPARE(dialogs().prompt(behind.button, QStringLiteral("JE NAAM IS ..."), QStringLiteral("Naam")),
+                     std::nullopt);
+        } else {
+            dialogs().message(behind.button, QStringLiteral("LET OP"), QStringLiteral("Een bericht"),
+                              Dialogs::Icon::Information);
+        }
+        QVERIFY(behind.window.isNull());
+        QVERIFY(!fakes::window<QDialog>(name));
+    }
+
+    // A waiting box blocks every window; minimised, it would leave the pupil nothing to click
+    // and, without a task bar, no way to find it. It comes straight back.
+    void minimisedBoxComesBack_data()
+    {
+        QTest::addColumn<bool>("prompt");
+        QTest::newRow("message") << false;
+        QTest::newRow("prompt") << true;
+    }
+    void minimisedBoxComesBack()
+    {
+        QFETCH(bool, prompt);
+        Behind behind;
+        bool cameBack = false;
+        whenWaiting(prompt ? QStringLiteral("inputBox") : QStringLiteral("messageBox"), [&](QDialog *box) {
+            box->setWindowState(Qt::WindowMinimized); // as the window manager's button does it
+            // Looks again on each pass of the box's loop; a box that stays away is closed after
+            // a few hundred passes, so the test fails instead of waiting for ever.
+            auto *check = new QTimer(box);
+            QObject::connect(check, &QTimer::timeout, box, [&cameBack, box, passes = 0]() mutable {
+                if ((box->windowState() & Qt::WindowMinimized) && ++passes < 500)
+                    return;
+                cameBack = !(box->windowState() & Qt::WindowMinimized) && box->isVisible();
+                box->accept();
+            });
+            check->start(0);
+        });
+        if (prompt)
+            dialogs().prompt(behind.window, QStringLiteral("JE NAAM IS ..."), QStringLiteral("Naam"));
+        else
+            dialogs().message(behind.window, QStringLiteral("LET OP"), QStringLiteral("Een bericht"),
+                              Dialogs::Icon::Information);
+        QVERIFY(cameBack);
+    }
+
+    // Without a window the box waits over the middle of the screen.
+    void boxWithoutWindowIsCentredOnTheScreen()
+    {
+        QPoint offCentre;
+        whenWaiting(QStringLiteral("messageBox"), [&](QDialog *box) {
+            offCentre = box->geometry().center() - box->screen()->availableGeometry().center();
+            box->accept();
+        });
+        dialogs().message(nullptr, QStringLiteral("LET OP"), QStringLiteral("Een bericht"), Dialogs::Icon::Information);
+        QVERIFY2(offCentre.manhattanLength() <= 3, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+    }
+};
+
+QTEST_MAIN(TestDialogs)
+#include "tst_dialogs.moc"

@@ -122,10 +122,7 @@ void setUpFullScreenWindow(QWidget *window, const QString &objectName, const QSt
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(caption);
-    window->setAutoFillBackground(true);
-    QPalette p = window->palette();
-    p.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    window->setPalette(p);
+    setFill(window, Colour::LightGrey);
     // Room for the play area and what lies just below it, when the window is not maximised yet.
     window->resize(tw(12000) + 40, tw(9800));
 }

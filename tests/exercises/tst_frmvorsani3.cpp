@@ -3,6 +3,7 @@
 #include "Folders.h"
 #include "Finders.h"
 #include "Installed.h"
+#include "Numerals.h"
 #include "Memory.h"
 #include "Pictures.h"
 #include "PupilState.h"
@@ -33,8 +34,8 @@ QByteArray dataFile()
 {
     QByteArray text;
     for (int r = 1; r <= 80; ++r)
-        text += QByteArray::number(r) + "|R" + QByteArray::number(r) + "|D" + QByteArray::number(r) + "|"
-                + QByteArray::number(1000 + r) + "\n";
+        text += QByteArray::number(r) + "|" + ZetOmNaarLetters(QString::number(r)).toLatin1() + "|"
+                + ZetOmNaarLetters(QString::number(1000 + r)).toLatin1() + "|" + QByteArray::number(1000 + r) + "\n";
     return text;
 }
 

@@ -2,6 +2,7 @@
 #include "Folders.h"
 #include "Installed.h"
 #include "Memory.h"
+#include "Numerals.h"
 #include "PupilState.h"
 #include "Vorsani3Model.h"
 #include "WorkingFolder.h"
@@ -18,14 +19,20 @@ namespace {
 
 using Kant = Vorsani3Model::Kant;
 
-// Line r: r | R<r> | D<r> | <1000 + r>: the first pair a number and its "Roman" form, the second
-// pair the other way round, so a test sees at once which fields a card shows.
+QByteArray roman(int n)
+{
+    return ZetOmNaarLetters(QString::number(n)).toLatin1();
+}
+
+// Line r: r | the numeral of r | the numeral of 1000 + r | 1000 + r: the first pair a number and its
+// Roman form, the second pair another numeral and its value, so a test sees at once which fields a
+// card shows.
 QByteArray dataFile(int lines = 80)
 {
     QByteArray text;
     for (int r = 1; r <= lines; ++r)
-        text += QByteArray::number(r) + "|R" + QByteArray::number(r) + "|D" + QByteArray::number(r) + "|"
-                + QByteArray::number(1000 + r) + "\r\n";
+        text += QByteArray::number(r) + "|" + roman(r) + "|" + roman(1000 + r) + "|" + QByteArray::number(1000 + r)
+                + "\r\n";
     return text;
 }
 
@@ -142,11 +149,11 @@ private slots:
         QTest::addColumn<int>("start");
         QTest::addColumn<QStringList>("firstPair");
         QTest::addColumn<QStringList>("lastPair");
-        QTest::newRow("decimal to Roman from line 1") << 1 << 1 << QStringList{"1", "R1"} << QStringList{"6", "R6"};
-        QTest::newRow("decimal to Roman from line 71") << 1 << 71 << QStringList{"71", "R71"}
-                                                       << QStringList{"76", "R76"};
-        QTest::newRow("Roman to decimal from line 9") << 2 << 9 << QStringList{"D9", "1009"}
-                                                      << QStringList{"D14", "1014"};
+        QTest::newRow("decimal to Roman from line 1") << 1 << 1 << QStringList{"1", "I"} << QStringList{"6", "VI"};
+        QTest::newRow("decimal to Roman from line 71") << 1 << 71 << QStringList{"71", "LXXI"}
+                                                       << QStringList{"76", "LXXVI"};
+        QTest::newRow("Roman to decimal from line 9") << 2 << 9 << QStringList{"MIX", "1009"}
+                                                      << QStringList{"MXIV", "1014"};
     }
     void dealPutsEachPairOnTwoCards()
     {
@@ -184,7 +191,7 @@ private slots:
     void equalSecondFacesDrawAgain()
     {
         QByteArray data = dataFile();
-        data.replace("|R3|", "|R1|"); // lines 1 to 6 hold R1 twice; lines 4 to 9 do not
+        data.replace("|III|", "|I|"); // lines 1 to 6 hold I twice; lines 4 to 9 do not
         Game game(data);
         game.fake.random.pick(1, 6);
         game.fake.random.draws.append(QList<double>(11, 0.0)); // the shuffle
@@ -198,7 +205,7 @@ private slots:
     {
         QByteArray data;
         for (int r = 1; r <= 80; ++r)
-            data += QByteArray::number(r) + "|X|D" + QByteArray::number(r) + "|" + QByteArray::number(r) + "\n";
+            data += QByteArray::number(r) + "|X|" + roman(r) + "|" + QByteArray::number(r) + "\n";
         Game game(data);
         QVERIFY(!game.open());
         QCOMPARE(game.model.failureTitle(), dataErrorTitle(DataLine::Error::TooFewFields));
@@ -435,7 +442,7 @@ private slots:
         QTest::newRow("no file") << QByteArray() << dataErrorTitle(DataLine::Error::FileMissing) << "vorsani.txt";
         QTest::newRow("too short") << dataFile(5) << dataErrorTitle(DataLine::Error::FileTooShort) << "regel 6";
         QByteArray shortLine = dataFile();
-        shortLine.replace("3|R3|D3|1003", "3|R3");
+        shortLine.replace("3|III|MIII|1003", "3|III");
         QTest::newRow("a short line") << shortLine << dataErrorTitle(DataLine::Error::TooFewFields) << "regel 3";
     }
     void dataFailsAtOpening()

@@ -4,15 +4,21 @@
 # scrolling, CPU with music playing, and the numeral engine per call beside python3-roman.
 #   scripts/bench.sh [build folder] [seconds per CPU figure]
 # The build needs -DVORSANI_BENCHMARKS=ON. VORSANI_PROGRAM=path measures another vorsani binary
-# (it still runs from the build's program folder, beside Beeld, Data and Geluid).
+# (put it in the build's program folder: it finds Beeld, Data and Geluid beside itself) and
+# VORSANI_MUSIC_PROGRAM another build of tools/measure/music_load; BENCH_DISPLAY=n picks the
+# virtual screen's number (default: a free one).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 if [[ -z "${BENCH_INNER:-}" ]]; then
   build="$(cd "${1:-$root/build}" && pwd)"
   cmake --build "$build" -j2 --target vorsani bench_bare bench_music bench_numerals help_demo >/dev/null
+  [[ -n "${VORSANI_PROGRAM:-}" ]] && export VORSANI_PROGRAM="$(realpath "$VORSANI_PROGRAM")"
+  [[ -n "${VORSANI_MUSIC_PROGRAM:-}" ]] && export VORSANI_MUSIC_PROGRAM="$(realpath "$VORSANI_MUSIC_PROGRAM")"
   export BENCH_INNER=1 BENCH_BUILD="$build" BENCH_SECONDS="${2:-10}" BENCH_ROOT="$root"
   # A private screen with a window manager, as on a desktop; bench/help_cpu.sh starts its own.
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0"
+  display=(-a)
+  [[ -n "${BENCH_DISPLAY:-}" ]] && display=(-n "$BENCH_DISPLAY")
+  exec xvfb-run "${display[@]}" -s "-screen 0 1280x1024x24" "$0"
 fi
 
 build=$BENCH_BUILD seconds=$BENCH_SECONDS
@@ -28,7 +34,7 @@ cd "$build/program"
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 rss_mib() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
-visible() { xdotool search --onlyvisible --pid "$1" '.*' 2>/dev/null | head -1; }
+visible() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -1 || true; }
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 cpu_share() { # pid seconds -> percent of one core
   local before after
@@ -43,9 +49,8 @@ first_window_ms() {
   start=$(now_ms)
   "$@" >/dev/null 2>&1 &
   pid=$!
-  for _ in $(seq 1 2000); do
+  while (( $(now_ms) - start < 20000 )); do
     id=$(visible $pid) && [[ -n $id ]] && break
-    sleep 0.002
   done
   echo $(( $(now_ms) - start ))
   stop $pid
@@ -61,8 +66,8 @@ rm -f /tmp/bench_bare_start.$$ /tmp/bench_prog_start.$$
 "$program" >/dev/null 2>&1 &
 app=$!
 for _ in $(seq 1 150); do
-  prompt=$(for id in $(xdotool search --onlyvisible --pid $app '.*' 2>/dev/null); do
-             [[ "$(xdotool getwindowname "$id" 2>/dev/null)" == "JE NAAM IS ..." ]] && echo "$id"; done | head -1)
+  prompt=$(for id in $(xdotool search --onlyvisible --pid $app 2>/dev/null); do
+             [[ "$(xdotool getwindowname "$id" 2>/dev/null)" == "JE NAAM IS ..." ]] && echo "$id"; done | head -1 || true)
   [[ -n $prompt ]] && break
   sleep 0.1
 done
@@ -88,7 +93,7 @@ driver=file
 if command -v pulseaudio >/dev/null && pulseaudio --start --exit-idle-time=-1 >/dev/null 2>&1; then
   pactl load-module module-null-sink >/dev/null 2>&1 && driver=pulseaudio
 fi
-music=$("$build/bench/bench_music" "$BENCH_ROOT/assets/Geluid/cooleys.mid" "$seconds" --driver $driver 2>&1 || true)
+music=$("${VORSANI_MUSIC_PROGRAM:-$build/bench/bench_music}" "$BENCH_ROOT/assets/Geluid/cooleys.mid" "$seconds" --driver $driver 2>&1 || true)
 music_on=$(awk '/^CPU  / { print $5 }' <<<"$music")
 music_off=$(awk '/^CPU switched off/ { print $7 }' <<<"$music")
 music_rss=$(awk '/^RSS peak playing/ { print $6 }' <<<"$music" | tr -d '(+')

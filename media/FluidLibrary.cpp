@@ -13,8 +13,17 @@ namespace vorsani {
 namespace {
 
 struct Loaded {
-    std::unique_ptr<FluidLibrary> library; // null: could not be loaded
+    std::shared_ptr<const FluidLibrary> library; // null: could not be loaded
     QString why;
+};
+
+struct Unload {
+    void *handle;
+    void operator()(const FluidLibrary *library) const
+    {
+        delete library;
+        dlclose(handle);
+    }
 };
 
 template<class F> bool resolve(void *handle, const char *name, F &into, QString &missing)
@@ -57,26 +66,29 @@ Loaded open(const QString &fileName)
         dlclose(handle);
         return {nullptr, QStringLiteral("%1 has no %2").arg(fileName, missing)};
     }
+    // libinstpatch registers GLib types, which cannot be registered a second time: once loaded it
+    // stays. FluidSynth and the sound servers' client libraries still go with the last player.
+    dlopen("libinstpatch-1.0.so.2", RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
     // Optional: a handle's lookup also searches the libraries it pulled in.
     QString optional;
     resolve(handle, "snd_lib_error_set_handler", f->alsa_set_error_handler, optional);
-    // The handle stays open: the audio thread runs its code until the driver is deleted.
-    return {std::move(f), {}};
+    return {std::shared_ptr<const FluidLibrary>(f.release(), Unload{handle}), {}};
 }
 
 } // namespace
 
-const FluidLibrary *FluidLibrary::load(const QString &fileName, QString *why)
+std::shared_ptr<const FluidLibrary> FluidLibrary::load(const QString &fileName, QString *why)
 {
     static QMutex lock;
-    static std::map<QString, Loaded> loaded;
+    static std::map<QString, std::weak_ptr<const FluidLibrary>> loaded;
     const QMutexLocker locker(&lock);
-    auto it = loaded.find(fileName);
-    if (it == loaded.end())
-        it = loaded.emplace(fileName, open(fileName)).first;
-    if (!it->second.library && why)
-        *why = it->second.why;
-    return it->second.library.get();
+    if (auto shared = loaded[fileName].lock())
+        return shared;
+    Loaded fresh = open(fileName);
+    if (!fresh.library && why)
+        *why = fresh.why;
+    loaded[fileName] = fresh.library;
+    return fresh.library;
 }
 
 } // namespace vorsani

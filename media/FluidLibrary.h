@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace vorsani {
 
 // The few FluidSynth functions the player uses, resolved when the music starts rather than when
@@ -33,9 +35,10 @@ struct FluidLibrary {
     // ALSA's, reached through FluidSynth's own dependencies; absent when FluidSynth was built without it.
     int (*alsa_set_error_handler)(void (*)(const char *, int, const char *, int, const char *, ...));
 
-    // Loads the library once per name and keeps it for the rest of the run. Null when it or one
-    // of the functions is missing; `why` then says what.
-    static const FluidLibrary *load(const QString &fileName, QString *why);
+    // Loads the library, or shares the one already loaded under that name; it is unloaded when
+    // the last holder lets go, so a run without sound keeps none of it. Null when it or one of
+    // the functions is missing; `why` then says what.
+    static std::shared_ptr<const FluidLibrary> load(const QString &fileName, QString *why);
     static QString defaultFileName() { return QStringLiteral("libfluidsynth.so.3"); }
 };
 

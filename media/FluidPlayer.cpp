@@ -146,7 +146,8 @@ FluidPlayer::~FluidPlayer() = default;
 
 void FluidPlayer::goSilent(State now)
 {
-    // Nobody will hear it: give back the synthesizer and its samples, in FluidSynth's order.
+    // Nobody will hear it: give back the synthesizer and its samples, in FluidSynth's order,
+    // and then the library itself.
     m_driver.reset();
     m_player.reset();
     m_synth.reset();
@@ -154,6 +155,7 @@ void FluidPlayer::goSilent(State now)
     m_drivers.clear();
     m_soundfontId = -1;
     m_silent = now;
+    m_fluid.reset();
 }
 
 bool FluidPlayer::loadSoundfont(const Options &options)

@@ -63,7 +63,7 @@ private:
     void goSilent(State now);
     void report(const QString &line);
 
-    const FluidLibrary *m_fluid = nullptr;
+    std::shared_ptr<const FluidLibrary> m_fluid; // outlives the handles below
     // Declared in set-up order, so they are destroyed driver first, settings last.
     Handle<_fluid_hashtable_t> m_settings{nullptr, nullptr};
     Handle<_fluid_synth_t> m_synth{nullptr, nullptr};

@@ -25,6 +25,12 @@ private:
     QtMessageHandler m_previous = nullptr;
 };
 
+bool fluidSynthMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libfluidsynth");
+}
+
 } // namespace
 
 // The real synthesizer, driven by the test instead of a sound card.
@@ -193,6 +199,7 @@ private slots:
         FluidPlayer player(options);
         QVERIFY(!player.hasAudioOutput());
         QVERIFY(!player.hasSoundfont());
+        QVERIFY(!fluidSynthMapped()); // nobody hears it, so none of the synthesizer stays
 
         // The host still sees a track that plays, stops and goes on; nothing more is said.
         QCOMPARE(player.state(), State::Other);
@@ -240,6 +247,7 @@ private slots:
         QVERIFY(player.position() < where + 96 * 2); // on from there, not from the beginning
         player.stop();
         QVERIFY(!player.hasAudioOutput());
+        QVERIFY(fluidSynthMapped());
     }
 
 private:

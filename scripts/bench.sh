@@ -56,11 +56,14 @@ first_window_ms() {
   stop $pid
 }
 
-runs=5
-for _ in $(seq $runs); do first_window_ms "$bare"; done | median >/tmp/bench_bare_start.$$
-for _ in $(seq $runs); do first_window_ms "$program"; done | median >/tmp/bench_prog_start.$$
-bare_start=$(cat /tmp/bench_bare_start.$$) prog_start=$(cat /tmp/bench_prog_start.$$)
-rm -f /tmp/bench_bare_start.$$ /tmp/bench_prog_start.$$
+# Taken in turns, so that a busy moment of the machine weighs on both alike.
+runs=9 bare_times=() prog_times=()
+for _ in $(seq $runs); do
+  bare_times+=("$(first_window_ms "$bare")")
+  prog_times+=("$(first_window_ms "$program")")
+done
+bare_start=$(printf '%s\n' "${bare_times[@]}" | median)
+prog_start=$(printf '%s\n' "${prog_times[@]}" | median)
 
 # The program as far as its main menu: splash, then the name prompt answered.
 "$program" >/dev/null 2>&1 &

@@ -4,9 +4,7 @@
 #include <QFileInfo>
 #include <QtDebug>
 
-#include <fluidsynth.h>
-
-#include <dlfcn.h>
+#include "FluidLibrary.h"
 
 #include <algorithm>
 #include <array>
@@ -17,24 +15,17 @@ namespace vorsani {
 namespace {
 
 // FluidSynth talks on stderr by itself, sometimes from its audio thread; we say one line of our own.
-void silenceLibraryLog()
+void silenceLibraryLog(const FluidLibrary &fluid)
 {
-    static const bool done = [] {
-        for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
-            fluid_set_log_function(level, nullptr, nullptr);
-        return true;
-    }();
-    Q_UNUSED(done);
+    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+        fluid.set_log_function(level, nullptr, nullptr);
 }
 
-// ALSA prints its own complaints when there is no sound card. It is loaded with FluidSynth, so
-// its handler is reached by name; while the drivers are tried it says nothing.
+// ALSA prints its own complaints when there is no sound card; while the drivers are tried it says nothing.
 class QuietAlsa {
 public:
-    using Handler = void (*)(const char *, int, const char *, int, const char *, ...);
-    QuietAlsa()
+    explicit QuietAlsa(const FluidLibrary &fluid) : m_set(fluid.alsa_set_error_handler)
     {
-        m_set = reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
         if (m_set)
             m_set(&quiet);
     }
@@ -48,7 +39,7 @@ public:
 
 private:
     static void quiet(const char *, int, const char *, int, const char *, ...) {}
-    int (*m_set)(Handler) = nullptr;
+    decltype(FluidLibrary::alsa_set_error_handler) m_set;
 };
 
 quint32 bigEndian(const QByteArray &bytes, qsizetype at, int size)
@@ -86,10 +77,6 @@ bool looksLikeMidiFile(const QByteArray &bytes)
     return tracks > 0;
 }
 
-void FluidPlayer::freeSettings(_fluid_hashtable_t *p) { delete_fluid_settings(p); }
-void FluidPlayer::freeSynth(_fluid_synth_t *p) { delete_fluid_synth(p); }
-void FluidPlayer::freePlayer(_fluid_player_t *p) { delete_fluid_player(p); }
-void FluidPlayer::freeDriver(_fluid_audio_driver_t *p) { delete_fluid_audio_driver(p); }
 
 QString FluidPlayer::installedSoundfont()
 {
@@ -115,64 +102,88 @@ FluidPlayer::FluidPlayer() : FluidPlayer(Options{}) {}
 FluidPlayer::FluidPlayer(const Options &options)
     : m_drivers(options.drivers), m_outputFile(options.outputFile)
 {
-    silenceLibraryLog();
-    m_settings.reset(new_fluid_settings());
+    QString why;
+    m_fluid = FluidLibrary::load(options.library.isEmpty() ? FluidLibrary::defaultFileName() : options.library, &why);
+    if (!m_fluid) {
+        report(why);
+        return;
+    }
+    silenceLibraryLog(*m_fluid);
+    m_settings = {m_fluid->new_settings(), m_fluid->delete_settings};
     if (!m_settings) {
         report(QStringLiteral("no synthesizer settings"));
         return;
     }
-    fluid_settings_setint(m_settings.get(), "synth.dynamic-sample-loading", options.dynamicSamples ? 1 : 0);
+    m_fluid->settings_setint(m_settings.get(), "synth.dynamic-sample-loading", options.dynamicSamples ? 1 : 0);
     // Background music needs few voices and no short latency: large audio periods (about 0.1 s)
     // wake the machine less often, which more than halves the cost of a sound server stream.
-    fluid_settings_setint(m_settings.get(), "synth.polyphony", 64);
-    fluid_settings_setint(m_settings.get(), "audio.period-size", 4096);
-    fluid_settings_setint(m_settings.get(), "audio.periods", 2);
+    m_fluid->settings_setint(m_settings.get(), "synth.polyphony", 64);
+    m_fluid->settings_setint(m_settings.get(), "audio.period-size", 4096);
+    m_fluid->settings_setint(m_settings.get(), "audio.periods", 2);
 
-    m_synth.reset(new_fluid_synth(m_settings.get()));
+    m_synth = {m_fluid->new_synth(m_settings.get()), m_fluid->delete_synth};
     if (!m_synth) {
         report(QStringLiteral("no synthesizer"));
+        goSilent(State::Other);
         return;
     }
-    if (options.loadSoundfont)
-        loadSoundfont(options);
-    if (m_drivers.isEmpty() || !hasSoundfont())
+    if (m_drivers.isEmpty()) { // driven by render()
+        if (options.loadSoundfont)
+            loadSoundfont(options);
         return;
+    }
+    // The soundfont is the slow part, so it waits until we know someone will hear it.
     if (!startDriver()) {
         report(QStringLiteral("no audio output (tried %1)").arg(m_drivers.join(QStringLiteral(", "))));
-        // Nobody will hear it, so give the samples back.
-        fluid_synth_sfunload(m_synth.get(), m_soundfontId, 1);
-        m_soundfontId = -1;
-        m_drivers.clear();
+        goSilent(State::Other);
+        return;
     }
+    if (!options.loadSoundfont || !loadSoundfont(options))
+        goSilent(State::Other);
 }
 
 FluidPlayer::~FluidPlayer() = default;
 
-void FluidPlayer::loadSoundfont(const Options &options)
+void FluidPlayer::goSilent(State now)
+{
+    // Nobody will hear it: give back the synthesizer and its samples, in FluidSynth's order,
+    // and then the library itself.
+    m_driver.reset();
+    m_player.reset();
+    m_synth.reset();
+    m_settings.reset();
+    m_drivers.clear();
+    m_soundfontId = -1;
+    m_silent = now;
+    m_fluid.reset();
+}
+
+bool FluidPlayer::loadSoundfont(const Options &options)
 {
     const QString path = options.soundfont.isEmpty() ? installedSoundfont() : options.soundfont;
     if (path.isEmpty()) {
         report(QStringLiteral("no General MIDI soundfont installed"));
-        return;
+        return false;
     }
-    const int id = fluid_synth_sfload(m_synth.get(), QFile::encodeName(path).constData(), 1);
+    const int id = m_fluid->synth_sfload(m_synth.get(), QFile::encodeName(path).constData(), 1);
     if (id == FLUID_FAILED) {
         report(QStringLiteral("soundfont %1 cannot be loaded").arg(path));
-        return;
+        return false;
     }
     m_soundfontId = id;
+    return true;
 }
 
 bool FluidPlayer::startDriver()
 {
     if (!m_outputFile.isEmpty()) {
-        fluid_settings_setstr(m_settings.get(), "audio.file.name", QFile::encodeName(m_outputFile).constData());
-        fluid_settings_setstr(m_settings.get(), "audio.file.type", "raw");
+        m_fluid->settings_setstr(m_settings.get(), "audio.file.name", QFile::encodeName(m_outputFile).constData());
+        m_fluid->settings_setstr(m_settings.get(), "audio.file.type", "raw");
     }
-    const QuietAlsa quiet;
+    const QuietAlsa quiet(*m_fluid);
     for (const QString &name : std::as_const(m_drivers)) {
-        fluid_settings_setstr(m_settings.get(), "audio.driver", name.toLatin1().constData());
-        m_driver.reset(new_fluid_audio_driver(m_settings.get(), m_synth.get()));
+        m_fluid->settings_setstr(m_settings.get(), "audio.driver", name.toLatin1().constData());
+        m_driver = {m_fluid->new_audio_driver(m_settings.get(), m_synth.get()), m_fluid->delete_audio_driver};
         if (m_driver) {
             m_drivers = {name}; // the next tracks go to the same output
             return true;
@@ -191,8 +202,6 @@ void FluidPlayer::report(const QString &line)
 
 void FluidPlayer::open(const QString &path)
 {
-    if (!m_synth)
-        return;
     // The audio thread drives the file player; it has to be gone before the player is replaced.
     m_driver.reset();
     m_player.reset();
@@ -202,67 +211,90 @@ void FluidPlayer::open(const QString &path)
     QByteArray bytes;
     if (file.open(QIODevice::ReadOnly))
         bytes = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+    bool playable = false;
+    if (!file.isOpen() || file.error() != QFileDevice::NoError)
         report(QStringLiteral("track %1 cannot be read").arg(path));
-    } else if (!looksLikeMidiFile(bytes)) {
+    else if (!looksLikeMidiFile(bytes))
         report(QStringLiteral("track %1 is not a MIDI file").arg(path));
-    } else {
-        m_player.reset(new_fluid_player(m_synth.get()));
-        if (m_player && fluid_player_add_mem(m_player.get(), bytes.constData(), size_t(bytes.size())) == FLUID_OK)
-            fluid_player_set_loop(m_player.get(), m_repeat);
-        else
-            m_player.reset();
+    else
+        playable = true;
+
+    if (!m_synth) {
+        m_silent = playable ? State::Stopped : State::Other;
+        return;
     }
-    // Without a track the synthesizer has nothing to say; the driver comes back with the next one.
-    if (m_player)
-        ensureDriver();
+    if (!playable)
+        return;
+    m_player = {m_fluid->new_player(m_synth.get()), m_fluid->delete_player};
+    if (m_player && m_fluid->player_add_mem(m_player.get(), bytes.constData(), size_t(bytes.size())) == FLUID_OK)
+        m_fluid->player_set_loop(m_player.get(), m_repeat);
+    else
+        m_player.reset();
 }
 
-void FluidPlayer::ensureDriver()
+bool FluidPlayer::ensureDriver()
 {
-    if (m_driver || m_drivers.isEmpty() || !hasSoundfont())
-        return;
-    if (!startDriver()) {
-        report(QStringLiteral("audio output lost"));
-        m_drivers.clear();
-    }
+    if (m_driver || m_drivers.isEmpty())
+        return true;
+    if (startDriver())
+        return true;
+    report(QStringLiteral("audio output lost"));
+    return false;
 }
 
 void FluidPlayer::setRepeat(int count)
 {
     m_repeat = std::max(count, 1);
     if (m_player)
-        fluid_player_set_loop(m_player.get(), m_repeat);
+        m_fluid->player_set_loop(m_player.get(), m_repeat);
 }
 
 void FluidPlayer::play()
 {
+    if (!m_synth) {
+        if (m_silent == State::Stopped)
+            m_silent = State::Playing;
+        return;
+    }
     if (!m_player)
         return;
-    const int status = fluid_player_get_status(m_player.get());
+    const int status = m_fluid->player_get_status(m_player.get());
     if (status == FLUID_PLAYER_PLAYING)
         return;
+    if (!ensureDriver()) {
+        goSilent(State::Playing);
+        return;
+    }
     // After its last repeat the track starts over with the full repeat count;
     // after stop() it goes on where it stopped, with the repeats it still had.
     if (status == FLUID_PLAYER_DONE && !m_paused)
-        fluid_player_set_loop(m_player.get(), m_repeat);
+        m_fluid->player_set_loop(m_player.get(), m_repeat);
     m_paused = false;
-    fluid_player_play(m_player.get());
+    m_fluid->player_play(m_player.get());
 }
 
 void FluidPlayer::stop()
 {
-    if (!m_player || fluid_player_get_status(m_player.get()) != FLUID_PLAYER_PLAYING)
+    if (!m_synth) {
+        if (m_silent == State::Playing)
+            m_silent = State::Stopped;
         return;
-    fluid_player_stop(m_player.get());
+    }
+    if (!m_player || m_fluid->player_get_status(m_player.get()) != FLUID_PLAYER_PLAYING)
+        return;
+    m_fluid->player_stop(m_player.get());
     m_paused = true;
+    // Silence costs as much to synthesize as music: while the music is off, nothing runs.
+    m_driver.reset();
 }
 
 MidiPlayer::State FluidPlayer::state() const
 {
+    if (!m_synth)
+        return m_silent;
     if (!m_player)
         return State::Other;
-    switch (fluid_player_get_status(m_player.get())) {
+    switch (m_fluid->player_get_status(m_player.get())) {
     case FLUID_PLAYER_PLAYING:
         return State::Playing;
     case FLUID_PLAYER_READY:
@@ -277,13 +309,13 @@ int FluidPlayer::sampleRate() const
 {
     double rate = 44100.0;
     if (m_settings)
-        fluid_settings_getnum(m_settings.get(), "synth.sample-rate", &rate);
+        m_fluid->settings_getnum(m_settings.get(), "synth.sample-rate", &rate);
     return int(rate);
 }
 
 int FluidPlayer::position() const
 {
-    return m_player ? fluid_player_get_current_tick(m_player.get()) : 0;
+    return m_player ? m_fluid->player_get_current_tick(m_player.get()) : 0;
 }
 
 void FluidPlayer::render(int frames)
@@ -294,7 +326,7 @@ void FluidPlayer::render(int frames)
     std::vector<float> left(block), right(block);
     while (frames > 0) {
         const int n = std::min(frames, block);
-        fluid_synth_write_float(m_synth.get(), n, left.data(), 0, 1, right.data(), 0, 1);
+        m_fluid->synth_write_float(m_synth.get(), n, left.data(), 0, 1, right.data(), 0, 1);
         frames -= n;
     }
 }

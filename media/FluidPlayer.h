@@ -14,10 +14,13 @@ struct _fluid_audio_driver_t;
 
 namespace vorsani {
 
-// MidiPlayer on FluidSynth, used as a library. Owns the settings, the synthesizer, the file
-// player and the audio driver, and releases them in the order FluidSynth needs: audio driver,
-// player, synthesizer, settings. When something is missing (soundfont, audio output, a track)
-// the music stays silent and one line goes to the log; the states keep working.
+struct FluidLibrary;
+
+// MidiPlayer on FluidSynth, used as a library that is loaded when the first player is made. Owns
+// the settings, the synthesizer, the file player and the audio driver, and releases them in the
+// order FluidSynth needs: audio driver, player, synthesizer, settings. When something is missing
+// (the library, audio output, soundfont, a track) the music stays silent, one line goes to the
+// log and the states keep working. The audio driver only runs while a track plays.
 class FluidPlayer final : public MidiPlayer {
 public:
     struct Options {
@@ -26,6 +29,7 @@ public:
         bool loadSoundfont = true;
         bool dynamicSamples = true;     // load a preset's samples only when a track uses it
         QString outputFile;             // where the "file" driver writes
+        QString library;                // empty: FluidSynth's usual shared library
     };
 
     FluidPlayer();
@@ -40,7 +44,7 @@ public:
     void stop() override;
     State state() const override;
 
-    bool hasAudioOutput() const { return m_driver != nullptr; }
+    bool hasAudioOutput() const { return m_driver != nullptr; } // only while a track plays
     bool hasSoundfont() const { return m_soundfontId >= 0; }
     int sampleRate() const;
     int position() const; // MIDI ticks into the current play of the track
@@ -50,30 +54,28 @@ public:
     static QString installedSoundfont();
 
 private:
-    template<auto Free> struct Release {
-        template<class T> void operator()(T *p) const { Free(p); }
-    };
-    static void freeSettings(_fluid_hashtable_t *p);
-    static void freeSynth(_fluid_synth_t *p);
-    static void freePlayer(_fluid_player_t *p);
-    static void freeDriver(_fluid_audio_driver_t *p);
+    // The library's own delete function travels with each handle.
+    template<class T> using Handle = std::unique_ptr<T, void (*)(T *)>;
 
     bool startDriver();
-    void ensureDriver();
-    void loadSoundfont(const Options &options);
+    bool ensureDriver();
+    bool loadSoundfont(const Options &options);
+    void goSilent(State now);
     void report(const QString &line);
 
+    std::shared_ptr<const FluidLibrary> m_fluid; // outlives the handles below
     // Declared in set-up order, so they are destroyed driver first, settings last.
-    std::unique_ptr<_fluid_hashtable_t, Release<freeSettings>> m_settings;
-    std::unique_ptr<_fluid_synth_t, Release<freeSynth>> m_synth;
-    std::unique_ptr<_fluid_player_t, Release<freePlayer>> m_player;
-    std::unique_ptr<_fluid_audio_driver_t, Release<freeDriver>> m_driver;
+    Handle<_fluid_hashtable_t> m_settings{nullptr, nullptr};
+    Handle<_fluid_synth_t> m_synth{nullptr, nullptr};
+    Handle<_fluid_player_t> m_player{nullptr, nullptr};
+    Handle<_fluid_audio_driver_t> m_driver{nullptr, nullptr};
 
     QStringList m_drivers;
     QString m_outputFile;
     int m_soundfontId = -1;
     int m_repeat = 1;
     bool m_paused = false;
+    State m_silent = State::Other; // what the host sees while there is no synthesizer
     QSet<QString> m_reported;
 };
 

@@ -8,6 +8,31 @@
 using namespace vorsani;
 using State = MidiPlayer::State;
 
+namespace {
+
+// Collects what the player writes to the log while it lives.
+class LogLines {
+public:
+    LogLines() { s_lines.clear(); m_previous = qInstallMessageHandler(&collect); }
+    ~LogLines() { qInstallMessageHandler(m_previous); }
+    LogLines(const LogLines &) = delete;
+    LogLines &operator=(const LogLines &) = delete;
+    const QStringList &lines() const { return s_lines; }
+
+private:
+    static void collect(QtMsgType, const QMessageLogContext &, const QString &text) { s_lines << text; }
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous = nullptr;
+};
+
+bool fluidSynthMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libfluidsynth");
+}
+
+} // namespace
+
 // The real synthesizer, driven by the test instead of a sound card.
 class TestFluidPlayer : public QObject {
     Q_OBJECT
@@ -141,6 +166,88 @@ private slots:
         player.open(track(fixtures::midiFile(1)));
         player.play();
         QVERIFY(playOut(player) >= 0.5);
+    }
+
+    void missingPartsLeaveItSilentWithOneLine_data()
+    {
+        QTest::addColumn<QString>("library");
+        QTest::addColumn<QStringList>("drivers");
+        QTest::addColumn<QString>("soundfont");
+        QTest::addColumn<QString>("line");
+        const QString absentFont = m_dir.filePath("absent.sf2");
+        QTest::newRow("no library") << "libvorsani-absent-fluidsynth.so.3" << QStringList{"file"} << QString()
+                                    << "libvorsani-absent-fluidsynth.so.3 cannot be loaded";
+        // The soundfont is only read once the output is known to open: a bad one goes unnoticed.
+        QTest::newRow("no audio output") << QString() << QStringList{"vorsani-absent-driver"} << absentFont
+                                         << "no audio output (tried vorsani-absent-driver)";
+        QTest::newRow("no soundfont") << QString() << QStringList{"file"} << absentFont
+                                      << "soundfont " + absentFont + " cannot be loaded";
+    }
+
+    void missingPartsLeaveItSilentWithOneLine()
+    {
+        QFETCH(QString, library);
+        QFETCH(QStringList, drivers);
+        QFETCH(QString, soundfont);
+        QFETCH(QString, line);
+        FluidPlayer::Options options;
+        options.library = library;
+        options.drivers = drivers;
+        options.soundfont = soundfont;
+        options.outputFile = m_dir.filePath("silent.raw");
+        const LogLines log;
+        FluidPlayer player(options);
+        QVERIFY(!player.hasAudioOutput());
+        QVERIFY(!player.hasSoundfont());
+        QVERIFY(!fluidSynthMapped()); // nobody hears it, so none of the synthesizer stays
+
+        // The host still sees a track that plays, stops and goes on; nothing more is said.
+        QCOMPARE(player.state(), State::Other);
+        player.setRepeat(3);
+        player.open(track(fixtures::midiFile(2)));
+        QCOMPARE(player.state(), State::Stopped);
+        player.play();
+        player.play();
+        QCOMPARE(player.state(), State::Playing);
+        player.stop();
+        QCOMPARE(player.state(), State::Stopped);
+        player.play();
+        QCOMPARE(player.state(), State::Playing);
+        QVERIFY(!player.hasAudioOutput());
+        QCOMPARE(log.lines(), QStringList{"vorsani: music silent: " + line});
+    }
+
+    void musicOffStopsTheDriverAndOnGoesOnWhereItStopped()
+    {
+        if (FluidPlayer::installedSoundfont().isEmpty())
+            QSKIP("no General MIDI soundfont installed");
+        FluidPlayer::Options options;
+        options.drivers = {QStringLiteral("file")}; // plays in real time, like a sound card
+        options.outputFile = m_dir.filePath("music.raw");
+        FluidPlayer player(options);
+        QVERIFY(player.hasSoundfont());
+        player.setRepeat(2);
+        player.open(track(fixtures::midiFile(8)));
+        QVERIFY(!player.hasAudioOutput()); // opened, not yet playing: nothing synthesized
+        player.play();
+        QVERIFY(player.hasAudioOutput());
+        QTRY_VERIFY(player.position() > 96);
+
+        player.stop();
+        QCOMPARE(player.state(), State::Stopped);
+        QVERIFY(!player.hasAudioOutput());
+        const int where = player.position();
+        player.stop(); // a second "off" changes nothing
+        QVERIFY(!player.hasAudioOutput());
+
+        player.play();
+        QCOMPARE(player.state(), State::Playing);
+        QVERIFY(player.hasAudioOutput());
+        QVERIFY(player.position() >= where);
+        QVERIFY(player.position() < where + 96 * 2); // on from there, not from the beginning
+        player.stop();
+        QVERIFY(!player.hasAudioOutput());
+        QVERIFY(fluidSynthMapped());
     }
 
 private:

@@ -159,6 +159,32 @@ private slots:
         QCOMPARE(muziek->MediaPlayer1().state(), State::Playing);
     }
 
+    void offStopsTheSynthesizerAndOnGoesOn()
+    {
+        if (FluidPlayer::installedSoundfont().isEmpty())
+            QSKIP("no General MIDI soundfont installed");
+        QVERIFY(QDir().mkdir("Geluid"));
+        QVERIFY(fixtures::writeFile("Geluid/cooleys.mid", fixtures::midiFile(8)));
+        FluidPlayer::Options options;
+        options.drivers = {QStringLiteral("file")}; // plays in real time, like a sound card
+        options.outputFile = m_workDir->filePath("music.raw");
+        auto *player = new FluidPlayer(options);
+        MuziekHost host{std::unique_ptr<MidiPlayer>(player)};
+        QCOMPARE(player->state(), State::Playing);
+        QVERIFY(player->hasAudioOutput());
+        QTRY_VERIFY(player->position() > 96);
+
+        host.MuziekAanUit();
+        QCOMPARE(player->state(), State::Stopped);
+        QVERIFY(!player->hasAudioOutput());
+        const int where = player->position();
+
+        host.MuziekAanUit();
+        QCOMPARE(player->state(), State::Playing);
+        QVERIFY(player->hasAudioOutput());
+        QVERIFY(player->position() >= where && player->position() < where + 96 * 2);
+    }
+
 private:
     std::optional<QTemporaryDir> m_workDir;
     QStringList m_log;

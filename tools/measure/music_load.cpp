@@ -92,7 +92,7 @@ int main(int argc, char **argv)
     const bool stillPlaying = player.state() == vorsani::MidiPlayer::State::Playing;
     const double rendered = double(QFileInfo(output).size()) / (player.sampleRate() * 2 * 2);
 
-    // Switched off, the synthesizer keeps its audio stream open and renders silence.
+    // Switched off, the audio stream is closed: nothing should be synthesized any more.
     player.stop();
     const double offStart = cpuSeconds();
     QElapsedTimer offWall;

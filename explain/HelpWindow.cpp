@@ -153,6 +153,7 @@ void HelpWindow::tmrVeld_Timer()
         tmrVeld->stop();
         Openen();
         cmdEinde->show();
+        cmdEinde->setFocus(Qt::TabFocusReason); // Enter or Space closes the help from the keyboard
     }
     picEinde->present(m_canvas.picBuffer());
 }

@@ -93,6 +93,7 @@ QPushButton *button(QWidget *parent, const char *name, const QString &text, TwRe
     b->setObjectName(QLatin1String(name));
     b->setGeometry(twRect(where));
     b->setFont(font);
+    b->setAutoDefault(true); // Enter presses the button that has the focus, as Space does
     return b;
 }
 

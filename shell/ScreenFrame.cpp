@@ -276,9 +276,13 @@ void ScreenFrame::imgSluiten_Click()
 // lands on what the pupil came to do there.
 void ScreenFrame::toolbarLastInTabOrder()
 {
-    QWidget *last = this;
-    while (last->nextInFocusChain() != this)
-        last = last->nextInFocusChain();
+    // Qt only orders after a control that can take the focus.
+    QWidget *last = nullptr;
+    for (QWidget *w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus)
+            last = w;
+    if (!last)
+        return;
     for (QWidget *w : std::as_const(m_frameWidgets)) {
         if (!qobject_cast<ClickLabel *>(w) || w == last)
             continue;

@@ -66,6 +66,8 @@ void openHelpWindow(HelpKind kind)
     }
     window->show();
     window->raise();
+    // The pupil asked for it: the keyboard goes along, so "Sluiten" can be pressed once it shows.
+    window->activateWindow();
 }
 
 void closeHelpWindows(HelpKind kind)

@@ -205,9 +205,11 @@ QPushButton *button(QWidget *parent, const char *name, const QString &text, TwRe
     QPushButton *b = button(parent, name, text, where, font);
     b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
                                     " border: %3px outset %2; border-radius: %4px; }"
+                                    "QPushButton:focus { border: %5px solid #000080; }" // where the keyboard is
                                     "QPushButton:pressed { border-style: inset; }"
                                     "QPushButton:disabled { color: #808080; }")
-                         .arg(face.name(), border.name(), QString::number(px(2)), QString::number(px(radius))));
+                         .arg(face.name(), border.name(), QString::number(px(2)), QString::number(px(radius)),
+                              QString::number(px(3))));
     return b;
 }
 

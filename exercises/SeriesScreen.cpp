@@ -113,6 +113,7 @@ void SeriesScreen::buildSettings()
     connect(sluiten, &QPushButton::clicked, &m_model, &SeriesModel::closeSettings);
     for (QRadioButton *o : opt) {
         setSpoken(o, o->text(), QStringLiteral("oefeningen"));
+        markFocus(o);
         pressOnEnter(o, sluiten);
     }
     fraInstellen2->hide();

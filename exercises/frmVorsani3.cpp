@@ -172,6 +172,7 @@ void frmVorsani3::buildSettings()
     cmdInstellen = button(fraInstellen4, "cmdInstellen", QStringLiteral("Sluiten"), kLayout.cmdInstellen,
                           Font::arial(10).bold());
     setSpoken(chkGeluid, QStringLiteral("geluiden ? aan / uit"));
+    markFocus(chkGeluid);
     pressOnEnter(chkGeluid, cmdInstellen);
     connect(cmdInstellen, &QPushButton::clicked, &m_model, &Vorsani3Model::cmdInstellen_Click);
     fraInstellen4->hide();

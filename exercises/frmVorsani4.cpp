@@ -38,6 +38,7 @@ frmVorsani4::frmVorsani4(Vorsani4Model &model, QWidget *parent)
     cboOpgave->setFont(Font::arial(12).bold());
     setSpoken(cboOpgave, QStringLiteral("Kies je antwoord uit de lijst"),
               QStringLiteral("Pijltjes kiezen, Alt en pijltje omlaag opent de lijst"));
+    markFocus(cboOpgave);
     connect(cboOpgave, &QComboBox::activated, this, &frmVorsani4::cboOpgave_Click);
     connect(&m_model, &Vorsani4Model::entriesChanged, this, &frmVorsani4::fillList);
     fillList();

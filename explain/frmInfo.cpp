@@ -76,6 +76,7 @@ frmInfo::frmInfo(QWidget *parent) : ScreenFrame(ScreenKind::Info, parent)
         button->setGeometry(twRect(240, 720 + 960 * i, 2175, 735));
         button->setFont(Font::arial(15.75).bold());
         setFace(button, kButtonColours[i]);
+        markFocus(button);
         connect(button, &InfoButton::touched, this,
                 [this, i](bool byKeyboard, bool backwards) { touch(i + 1, !(byKeyboard && backwards)); });
         cmdInfo[i] = button;

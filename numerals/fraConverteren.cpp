@@ -212,6 +212,8 @@ fraConverteren::fraConverteren(QWidget *parent) : QFrame(parent)
     connect(txtInput, &QLineEdit::textChanged, this, &fraConverteren::txtInput_Change);
 
     txtInput->setMaxLength(m_model.limit());
+    for (QWidget *w : std::initializer_list<QWidget *>{optDecimaalNaarRomeins, optRomeinsNaarDecimaal, cmdWissen, cmdConverteren})
+        markFocus(w);
     toonModel();
 }
 

@@ -1,8 +1,11 @@
 #include "Accessible.h"
 
+#include "Look.h"
+
 #include <QAbstractButton>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QRadioButton>
 #include <QWidget>
@@ -45,7 +48,34 @@ private:
     QPointer<QAbstractButton> m_button;
 };
 
+// Lets the control paint itself, then draws the frame over it.
+class FocusMark final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            widget->update();
+        if (event->type() != QEvent::Paint || !widget->hasFocus())
+            return QObject::eventFilter(watched, event);
+        static_cast<QObject *>(widget)->event(event); // the control's own painting first; filters are not run again
+        QPainter p(widget);
+        const int w = px(2);
+        p.setPen(QPen(Colour::DarkBlue, w, Qt::DotLine));
+        p.drawRect(widget->rect().adjusted(w, w, -w - 1, -w - 1));
+        return true;
+    }
+};
+
 } // namespace
+
+void markFocus(QWidget *widget)
+{
+    widget->installEventFilter(new FocusMark(widget));
+}
 
 void pressOnEnter(QWidget *control, QAbstractButton *button)
 {

@@ -1,5 +1,6 @@
 #include "Look.h"
 
+#include "Accessible.h"
 #include "Pictures.h"
 
 #include <QFrame>
@@ -94,6 +95,7 @@ QPushButton *button(QWidget *parent, const char *name, const QString &text, TwRe
     b->setGeometry(twRect(where));
     b->setFont(font);
     b->setAutoDefault(true); // Enter presses the button that has the focus, as Space does
+    markFocus(b);
     return b;
 }
 
@@ -205,11 +207,9 @@ QPushButton *button(QWidget *parent, const char *name, const QString &text, TwRe
     QPushButton *b = button(parent, name, text, where, font);
     b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
                                     " border: %3px outset %2; border-radius: %4px; }"
-                                    "QPushButton:focus { border: %5px solid #000080; }" // where the keyboard is
                                     "QPushButton:pressed { border-style: inset; }"
                                     "QPushButton:disabled { color: #808080; }")
-                         .arg(face.name(), border.name(), QString::number(px(2)), QString::number(px(radius)),
-                              QString::number(px(3))));
+                         .arg(face.name(), border.name(), QString::number(px(2)), QString::number(px(radius))));
     return b;
 }
 

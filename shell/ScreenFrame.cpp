@@ -192,8 +192,10 @@ void ScreenFrame::buildChooser()
     setSpoken(ok, QStringLiteral("O.K."), QStringLiteral("Kies de muziek"));
     connect(ok, &QPushButton::clicked, this, &ScreenFrame::cmdMuziekKeuze_Click);
     // Arrows go over the tracks; Enter takes the one chosen, as O.K. does.
-    for (QRadioButton *opt : m_optMuziek)
+    for (QRadioButton *opt : m_optMuziek) {
+        markFocus(opt);
         pressOnEnter(opt, ok);
+    }
 
     m_fraMuziek->hide();
     m_frameWidgets << m_fraMuziek;

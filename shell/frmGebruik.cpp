@@ -124,6 +124,7 @@ frmGebruik::frmGebruik(QWidget *parent)
     sluit->setObjectName(QStringLiteral("cmdSluit"));
     sluit->setGeometry(twRect(4680, 7440, 3375, 615));
     sluit->setAutoDefault(true); // Enter agrees once the keyboard is on the button
+    markFocus(sluit);
     connect(sluit, &QPushButton::clicked, this, &frmGebruik::cmdSluit_Click);
     sluit->setFocus(Qt::OtherFocusReason); // a stray Enter agrees rather than opening a mail
 }

@@ -53,8 +53,10 @@ frmKeuze::frmKeuze(QWidget *parent)
                                   Colour::Cyan, Colour::DarkCyan, 3);
     connect(sluiten, &QPushButton::clicked, this, &frmKeuze::cmdSluiten_Click);
     // Arrows choose the direction, Enter goes on with it.
-    for (QRadioButton *opt : buttons)
+    for (QRadioButton *opt : buttons) {
+        markFocus(opt);
         pressOnEnter(opt, sluiten);
+    }
 
     addPlayAreaLines(this, Colour::White, Colour::White);
 

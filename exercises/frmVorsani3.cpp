@@ -101,6 +101,7 @@ frmVorsani3::frmVorsani3(Vorsani3Model &model, QWidget *parent)
     connect(&m_model, &Vorsani3Model::changed, this, &frmVorsani3::refresh);
     connect(&m_model, &Vorsani3Model::img01Changed, this, [this](const QString &name) { loadPicture(img01, name); });
     connect(&m_model, &Vorsani3Model::dataFailed, this, &frmVorsani3::reportDataFailure);
+    connect(&m_model, &Vorsani3Model::boardDone, this, [this] { focusCard(0); }); // the keyboard goes to the new board
     // The settings frame takes the keyboard when it opens.
     connect(this, &ScreenFrame::instellenClicked, this, [this] {
         if (fraInstellen4->isVisible())

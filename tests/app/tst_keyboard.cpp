@@ -298,6 +298,26 @@ private slots:
         QCOMPARE(model.Beurten(), 2);
     }
 
+    // A whole board by keyboard: after the end message the keyboard is on the new board.
+    void memoryBoardByKeyboard()
+    {
+        Vorsani3Model &model = *m_model3;
+        std::unique_ptr<frmVorsani3> window(frmVorsani3::open(model));
+        QVERIFY(window);
+        QVERIFY(showActive(window.get()));
+        for (int p = 0; p < Vorsani3Model::Kaarten / 2; ++p) {
+            const auto [a, b] = cardsOf(model, p);
+            QVERIFY(walkTo(window.get(), a));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY(walkTo(window.get(), b));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QCOMPARE(m_fakes->dialogs.boxes.size(), 1); // the end of the board
+        QCOMPARE(model.Score(), Vorsani3Model::Kaarten / 2);
+        QCOMPARE(focusedCard(window.get()), 0);
+        QCOMPARE(model.kant(0), Vorsani3Model::Kant::Rug);
+    }
+
     // The help window's "Sluiten" takes the keyboard when it appears; Enter closes the help.
     void helpClosesByKeyboard()
     {

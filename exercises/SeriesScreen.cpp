@@ -1,5 +1,6 @@
 #include "SeriesScreen.h"
 
+#include "Accessible.h"
 #include "DataFile.h"
 #include "Dialogs.h"
 #include "Pictures.h"
@@ -110,6 +111,11 @@ void SeriesScreen::buildSettings()
     QPushButton *sluiten = button(fraInstellen2, "cmdInstellen", QStringLiteral("Sluiten"), {960, 780, 1215, 435},
                                   Font::arial(10).bold());
     connect(sluiten, &QPushButton::clicked, &m_model, &SeriesModel::closeSettings);
+    for (QRadioButton *o : opt) {
+        setSpoken(o, o->text(), QStringLiteral("oefeningen"));
+        markFocus(o);
+        pressOnEnter(o, sluiten);
+    }
     fraInstellen2->hide();
 }
 
@@ -124,6 +130,7 @@ void SeriesScreen::buildAnswerBox(const SeriesLayout &layout)
     txtAntwoord->setMaxLength(15);
     txtAntwoord->setAlignment(Qt::AlignCenter);
     txtAntwoord->setFont(Font::arial(14).bold());
+    setSpoken(txtAntwoord, QStringLiteral("Je antwoord"));
     connect(txtAntwoord, &QLineEdit::textEdited, &m_model, &SeriesModel::setAntwoord);
 }
 
@@ -145,6 +152,8 @@ void SeriesScreen::connectModel()
 void SeriesScreen::imgInstellen_Click()
 {
     m_model.openSettings();
+    if (fraInstellen2->isVisible())
+        opt[m_model.chosenOption() - 1]->setFocus(Qt::TabFocusReason);
 }
 
 void SeriesScreen::showEndMessage()
@@ -182,6 +191,7 @@ void SeriesScreen::refresh()
     imgControle->setPixmap(storedPicture(m_model.lastJudgedRight() ? QStringLiteral("goed.png")
                                                                    : QStringLiteral("fout.png")));
     imgControle->setVisible(m_model.faceShown());
+    speakJudgement();
 
     const auto showButton = [](QPushButton *b, bool shown) {
         b->setVisible(shown);
@@ -197,6 +207,23 @@ void SeriesScreen::refresh()
 
     fraInstellen2->setVisible(m_model.settingsShown());
     opt[m_model.chosenOption() - 1]->setChecked(true);
+}
+
+// What the pictures and numbers say, in words a screen reader reads: the question, the face, the
+// score and the right answer.
+void SeriesScreen::speakJudgement()
+{
+    setSpoken(lblVraag, m_model.lblOpgave() + QLatin1Char(' ') + m_model.lblVraag());
+    const QString face = m_model.lastJudgedRight() ? QStringLiteral("Juist!") : QStringLiteral("Fout");
+    setSpoken(imgControle, m_model.faceShown() ? face : QString());
+    setSpoken(lblScore, QStringLiteral("JE SCORE IS %1 op %2").arg(m_model.Score()).arg(m_model.AantalGemaakt()));
+    const bool solution = m_model.solutionShown() && !m_model.lblOplossing().isEmpty();
+    setSpoken(lblOplossing, solution ? lblOplossing2->text() + QLatin1Char(' ') + m_model.lblOplossing() : QString());
+    // The button that takes the focus after a judgement tells the judgement too.
+    if (m_model.faceShown()) {
+        const QString said = solution ? face + QLatin1Char(' ') + lblOplossing->accessibleName() : face;
+        setSpoken(cmdVolgende, cmdVolgende->text(), said);
+    }
 }
 
 // Enter does what the pupil would click next, so a whole series can be done from the keyboard.

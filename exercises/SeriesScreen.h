@@ -66,6 +66,7 @@ private:
     void showEndMessage();
     void reportDataFailure();
     void showFittedVraag();
+    void speakJudgement();
 
     SeriesModel &m_model;
     QLabel *lblOpgave = nullptr;

@@ -1,5 +1,6 @@
 #include "frmVorsani2.h"
 
+#include "Accessible.h"
 #include "DataFile.h"
 #include "Dialogs.h"
 #include "Look.h"
@@ -456,6 +457,7 @@ void frmVorsani2::refresh()
         lblZin2[i]->setText(zin.lblZin2);
         setTextColour(lblZin2[i], zin.markedWrong ? Colour::DarkRed : Colour::DarkBlue);
         imgVinkje[i]->setPixmap(markPicture(zin.imgVinkje));
+        speakRow(i);
     }
     SchikZinnen();
 
@@ -473,6 +475,19 @@ void frmVorsani2::refresh()
     for (QLabel *score : {lbl1, lblScore, lbl2, lblMaxScore})
         score->setVisible(m_model.scoreShown());
     lblScore->setText(QString::number(m_model.Score()));
+    setSpoken(lblScore, m_model.scoreShown() ? QStringLiteral("JE SCORE IS %1 op %2").arg(m_model.Score()).arg(lblMaxScore->text())
+                                             : QString());
+}
+
+// A gap is read with its sentence, so the pupil hears where the number goes; a mark says its judgement.
+void frmVorsani2::speakRow(int i)
+{
+    const Zin &zin = m_model.zin(i);
+    const QString mark = zin.imgVinkje == Vorsani2Model::Mark::Juist ? QStringLiteral("Juist!")
+                         : zin.imgVinkje == Vorsani2Model::Mark::Fout ? QStringLiteral("Fout")
+                                                                       : QString();
+    setSpoken(imgVinkje[i], mark);
+    setSpoken(lblZin2[i], zin.lblZin1 + QLatin1Char(' ') + zin.lblZin2, mark.isEmpty() ? QStringLiteral("stippellijntje") : mark);
 }
 
 void frmVorsani2::focusFirstEmptyGap()

@@ -40,6 +40,7 @@ private:
     void buildTabOrder();
 
     void refresh();
+    void speakRow(int i);
     void focusFirstEmptyGap();
     void focusNextAnswer();
     void reportDataFailure();

@@ -1,5 +1,6 @@
 #include "frmVorsani3.h"
 
+#include "Accessible.h"
 #include "ClickLabel.h"
 #include "Dialogs.h"
 #include "Folders.h"
@@ -10,8 +11,11 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace vorsani {
 
@@ -97,9 +101,16 @@ frmVorsani3::frmVorsani3(Vorsani3Model &model, QWidget *parent)
     connect(&m_model, &Vorsani3Model::changed, this, &frmVorsani3::refresh);
     connect(&m_model, &Vorsani3Model::img01Changed, this, [this](const QString &name) { loadPicture(img01, name); });
     connect(&m_model, &Vorsani3Model::dataFailed, this, &frmVorsani3::reportDataFailure);
+    connect(&m_model, &Vorsani3Model::boardDone, this, [this] { focusCard(0); }); // the keyboard goes to the new board
+    // The settings frame takes the keyboard when it opens.
+    connect(this, &ScreenFrame::instellenClicked, this, [this] {
+        if (fraInstellen4->isVisible())
+            chkGeluid->setFocus(Qt::TabFocusReason);
+    });
     m_model.setBoxParent(this);
     loadPicture(img01, m_model.img01Picture());
     refresh();
+    focusCard(0); // the keyboard starts on the board
 }
 
 void frmVorsani3::loadCardPictures()
@@ -161,12 +172,17 @@ void frmVorsani3::buildSettings()
 
     cmdInstellen = button(fraInstellen4, "cmdInstellen", QStringLiteral("Sluiten"), kLayout.cmdInstellen,
                           Font::arial(10).bold());
+    setSpoken(chkGeluid, QStringLiteral("geluiden ? aan / uit"));
+    markFocus(chkGeluid);
+    pressOnEnter(chkGeluid, cmdInstellen);
     connect(cmdInstellen, &QPushButton::clicked, &m_model, &Vorsani3Model::cmdInstellen_Click);
     fraInstellen4->hide();
 }
 
 void frmVorsani3::refresh()
 {
+    const auto focused = std::find(lblKaart.begin(), lblKaart.end(), focusWidget());
+    const int focusedCard = focused == lblKaart.end() ? -1 : static_cast<int>(focused - lblKaart.begin());
     for (int c = 0; c < Vorsani3Model::Kaarten; ++c) {
         const auto kant = m_model.kant(c);
         const bool onTable = kant != Vorsani3Model::Kant::Weg;
@@ -174,6 +190,7 @@ void frmVorsani3::refresh()
         imgKaart[c]->setVisible(onTable);
         lblKaart[c]->setText(m_model.kaartTekst(c));
         lblKaart[c]->setVisible(onTable);
+        speakCard(c);
     }
     lblBeurten->setText(QString::number(m_model.Beurten()));
     lblBeurten->adjustSize();
@@ -182,9 +199,66 @@ void frmVorsani3::refresh()
     imgControle->setPixmap(storedPicture(m_model.lastFound() ? QStringLiteral("goed.png")
                                                              : QStringLiteral("fout.png")));
     imgControle->setVisible(m_model.controleShown());
+    setSpoken(imgControle, m_model.controleShown() ? (m_model.lastFound() ? QStringLiteral("Juist!") : QStringLiteral("Fout"))
+                                                   : QString());
+    setSpoken(lblBeurten, QStringLiteral("Je aantal beurten : %1").arg(m_model.Beurten()));
+    setSpoken(lblScore, QStringLiteral("Je punten : %1").arg(m_model.Score()));
+    if (focusedCard >= 0 && lblKaart[focusedCard]->isHidden())
+        focusCard(focusedCard); // a found pair leaves the board: the keyboard goes on to a card still there
     fraInstellen4->setVisible(m_model.settingsShown());
     if (chkGeluid->isChecked() != m_model.chkGeluid())
         chkGeluid->setChecked(m_model.chkGeluid());
+}
+
+// A face-down card has no text to read; it is named by its place so the pupil can tell them apart.
+void frmVorsani3::speakCard(int c)
+{
+    const QString place = QStringLiteral("kaartje %1").arg(c + 1);
+    if (m_model.kant(c) == Vorsani3Model::Kant::Open)
+        setSpoken(lblKaart[c], m_model.kaartTekst(c), place + QStringLiteral(", omgedraaid"));
+    else
+        setSpoken(lblKaart[c], place, QStringLiteral("nog niet omgedraaid"));
+}
+
+// The first card still on the board from `from` on, going round; -1 when the board is empty.
+int frmVorsani3::cardOnTable(int from, int step) const
+{
+    for (int i = 0; i < Vorsani3Model::Kaarten; ++i) {
+        const int c = ((from + step * i) % Vorsani3Model::Kaarten + Vorsani3Model::Kaarten) % Vorsani3Model::Kaarten;
+        if (m_model.kant(c) != Vorsani3Model::Kant::Weg)
+            return c;
+    }
+    return -1;
+}
+
+void frmVorsani3::focusCard(int from)
+{
+    const int c = cardOnTable(from, 1);
+    if (c >= 0)
+        lblKaart[c]->setFocus(Qt::TabFocusReason);
+}
+
+// The arrows walk the board of 4 columns and 3 rows (card c lies in column c / 3, row c % 3),
+// stepping over cards already taken away. Enter or Space on a card turns it, through the click path.
+void frmVorsani3::keyPressEvent(QKeyEvent *event)
+{
+    const auto at = std::find(lblKaart.begin(), lblKaart.end(), focusWidget());
+    int step = 0;
+    switch (event->key()) {
+    case Qt::Key_Up: step = -1; break;
+    case Qt::Key_Down: step = 1; break;
+    case Qt::Key_Left: step = -3; break;
+    case Qt::Key_Right: step = 3; break;
+    default: break;
+    }
+    if (step == 0 || at == lblKaart.end()) {
+        ScreenFrame::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const int c = cardOnTable(static_cast<int>(at - lblKaart.begin()) + step, step);
+    if (c >= 0)
+        lblKaart[c]->setFocus(Qt::TabFocusReason);
 }
 
 void frmVorsani3::reportDataFailure(const QString &title, const QString &text)

@@ -34,6 +34,14 @@ private:
     void loadCardPictures();
     void refresh();
     void reportDataFailure(const QString &title, const QString &text);
+    void speakCard(int c);
+    int cardOnTable(int from, int step) const;
+    void focusCard(int from);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
 
     Vorsani3Model &m_model;
     QLabel *img01 = nullptr;

@@ -1,5 +1,6 @@
 #include "frmVorsani4.h"
 
+#include "Accessible.h"
 #include "Twips.h"
 #include "Vorsani4Model.h"
 
@@ -35,6 +36,9 @@ frmVorsani4::frmVorsani4(Vorsani4Model &model, QWidget *parent)
     cboOpgave->setObjectName(QStringLiteral("cboOpgave"));
     cboOpgave->setGeometry(twRect(240, 1920, 3735, 405));
     cboOpgave->setFont(Font::arial(12).bold());
+    setSpoken(cboOpgave, QStringLiteral("Kies je antwoord uit de lijst"),
+              QStringLiteral("Pijltjes kiezen, Alt en pijltje omlaag opent de lijst"));
+    markFocus(cboOpgave);
     connect(cboOpgave, &QComboBox::activated, this, &frmVorsani4::cboOpgave_Click);
     connect(&m_model, &Vorsani4Model::entriesChanged, this, &frmVorsani4::fillList);
     fillList();

@@ -66,6 +66,8 @@ void openHelpWindow(HelpKind kind)
     }
     window->show();
     window->raise();
+    // The pupil asked for it: the keyboard goes along, so "Sluiten" can be pressed once it shows.
+    window->activateWindow();
 }
 
 void closeHelpWindows(HelpKind kind)
@@ -154,6 +156,7 @@ void HelpWindow::tmrVeld_Timer()
         tmrVeld->stop();
         Openen();
         cmdEinde->show();
+        cmdEinde->setFocus(Qt::TabFocusReason); // Enter or Space closes the help from the keyboard
     }
     picEinde->present(m_canvas.picBuffer());
 }

@@ -1,5 +1,6 @@
 #include "frmInfo.h"
 
+#include "Accessible.h"
 #include "Look.h"
 #include "Pictures.h"
 #include "Twips.h"
@@ -75,6 +76,7 @@ frmInfo::frmInfo(QWidget *parent) : ScreenFrame(ScreenKind::Info, parent)
         button->setGeometry(twRect(240, 720 + 960 * i, 2175, 735));
         button->setFont(Font::arial(15.75).bold());
         setFace(button, kButtonColours[i]);
+        markFocus(button);
         connect(button, &InfoButton::touched, this,
                 [this, i](bool byKeyboard, bool backwards) { touch(i + 1, !(byKeyboard && backwards)); });
         cmdInfo[i] = button;
@@ -85,6 +87,8 @@ frmInfo::frmInfo(QWidget *parent) : ScreenFrame(ScreenKind::Info, parent)
 
     txtInfo = makeTextBox(this, "txtInfo", {2760, 1200, 9135, 6135}, true);
     txtInfoB = makeTextBox(this, "txtInfoB", {2760, 1200, 9135, 3495}, false);
+    for (QPlainTextEdit *box : {txtInfo, txtInfoB})
+        setSpoken(box, QStringLiteral("Informatie"));
 
     m_fraConverteren = new fraConverteren(this);
     m_fraConverteren->move(twPoint(2760, 1200));
@@ -151,6 +155,7 @@ void frmInfo::toonModel(int button, bool focusConverter)
     if (box) {
         // A fresh copy every time: whatever was typed into the box is gone.
         box->setPlainText(m_model.text());
+        setSpoken(box, m_model.headingVisible() ? m_model.heading() : cmdInfo[button - 1]->text());
         // The text follows its button for a keyboard pupil, who can then scroll it.
         setTabOrder(cmdInfo[button - 1], box);
     }

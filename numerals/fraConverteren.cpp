@@ -1,5 +1,6 @@
 #include "fraConverteren.h"
 
+#include "Accessible.h"
 #include "Dialogs.h"
 #include "Look.h"
 #include "Twips.h"
@@ -211,6 +212,8 @@ fraConverteren::fraConverteren(QWidget *parent) : QFrame(parent)
     connect(txtInput, &QLineEdit::textChanged, this, &fraConverteren::txtInput_Change);
 
     txtInput->setMaxLength(m_model.limit());
+    for (QWidget *w : std::initializer_list<QWidget *>{optDecimaalNaarRomeins, optRomeinsNaarDecimaal, cmdWissen, cmdConverteren})
+        markFocus(w);
     toonModel();
 }
 
@@ -222,6 +225,9 @@ void fraConverteren::toonModel()
     lblOutput2->adjustSize();
     lblOutput->setText(m_model.result());
     lblOutput->adjustSize();
+    // The box is read out with the question above it, the answer with its caption.
+    setSpoken(txtInput, m_model.prompt());
+    setSpoken(lblOutput, m_model.result().isEmpty() ? QString() : m_model.resultCaption() + QLatin1Char(' ') + m_model.result());
 }
 
 void fraConverteren::kiesMode(ConverterModel::Mode mode)

@@ -1,12 +1,18 @@
 #include "ClickLabel.h"
 
+#include "Look.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace vorsani {
 
 ClickLabel::ClickLabel(QWidget *parent)
     : QLabel(parent)
 {
+    // Tab only: a click with the mouse must not pull the keyboard away from the box being typed in.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent *event)
@@ -23,6 +29,30 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
     if (click && isEnabled())
         emit clicked();
+}
+
+void ClickLabel::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) {
+        QLabel::keyPressEvent(event); // arrows and the rest go on to the screen
+        return;
+    }
+    event->accept();
+    if (isEnabled() && !event->isAutoRepeat())
+        emit clicked();
+}
+
+void ClickLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // Drawn as the answers of exercise 2 show theirs, so the keyboard's place looks alike everywhere.
+    QPainter p(this);
+    const int w = px(2);
+    p.setPen(QPen(Colour::Blue, w, Qt::DotLine));
+    p.drawRect(rect().adjusted(w / 2, w / 2, -(w + 1) / 2, -(w + 1) / 2));
 }
 
 } // namespace vorsani

@@ -5,7 +5,8 @@
 namespace vorsani {
 
 // A picture or text that reacts to a click, as the toolbar icons and the links do.
-// A disabled one ignores clicks.
+// A disabled one ignores clicks. The keyboard reaches it with Tab, and Enter or Space clicks it;
+// while it has the focus a dotted frame shows where the keyboard is.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
@@ -17,6 +18,8 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     bool m_pressed = false;

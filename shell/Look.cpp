@@ -1,5 +1,6 @@
 #include "Look.h"
 
+#include "Accessible.h"
 #include "Pictures.h"
 
 #include <QFrame>
@@ -93,6 +94,8 @@ QPushButton *button(QWidget *parent, const char *name, const QString &text, TwRe
     b->setObjectName(QLatin1String(name));
     b->setGeometry(twRect(where));
     b->setFont(font);
+    b->setAutoDefault(true); // Enter presses the button that has the focus, as Space does
+    markFocus(b);
     return b;
 }
 

@@ -1,11 +1,13 @@
 #include "ScreenFrame.h"
 
+#include "Accessible.h"
 #include "ClickLabel.h"
 #include "Look.h"
 #include "MusicControl.h"
 #include "Pictures.h"
 #include "Twips.h"
 
+#include <QApplication>
 #include <QChildEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -187,6 +189,7 @@ ClickLabel *ScreenFrame::addIcon(const char *name, int x, const QString &picture
     icon->setPixmap(storedPicture(picture));
     icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     icon->setToolTip(tip);
+    setSpoken(icon, tip);
     m_frameWidgets << icon;
     return icon;
 }
@@ -208,7 +211,13 @@ void ScreenFrame::buildChooser()
         m_optMuziek[i] = opt;
     }
     QPushButton *ok = button(m_fraMuziek, "cmdMuziekKeuze", QStringLiteral("O.K."), {720, 3000, 855, 375}, plain);
+    setSpoken(ok, QStringLiteral("O.K."), QStringLiteral("Kies de muziek"));
     connect(ok, &QPushButton::clicked, this, &ScreenFrame::cmdMuziekKeuze_Click);
+    // Arrows go over the tracks; Enter takes the one chosen, as O.K. does.
+    for (QRadioButton *opt : m_optMuziek) {
+        markFocus(opt);
+        pressOnEnter(opt, ok);
+    }
 
     m_fraMuziek->hide();
     m_frameWidgets << m_fraMuziek;
@@ -240,8 +249,15 @@ void ScreenFrame::imgMuziek_Click()
 
 void ScreenFrame::imgMuziek2_Click()
 {
-    m_imgMuziek2->setEnabled(false);
     m_fraMuziek->show();
+    // The keyboard goes into the chooser, on the track that plays now (or the first), before the
+    // icon that opened it is switched off.
+    QRadioButton *start = m_optMuziek[0];
+    for (QRadioButton *opt : m_optMuziek)
+        if (opt->isChecked())
+            start = opt;
+    start->setFocus(Qt::TabFocusReason);
+    m_imgMuziek2->setEnabled(false);
 }
 
 void ScreenFrame::optMuziek_Click(int index)
@@ -252,8 +268,13 @@ void ScreenFrame::optMuziek_Click(int index)
 
 void ScreenFrame::cmdMuziekKeuze_Click()
 {
-    m_fraMuziek->hide();
+    // The keyboard goes back to where the chooser was opened before the chooser hides, so it does
+    // not wander to whatever control comes next.
+    const bool keyboardInside = m_fraMuziek->isAncestorOf(QApplication::focusWidget());
     m_imgMuziek2->setEnabled(true);
+    if (keyboardInside)
+        m_imgMuziek2->setFocus(Qt::TabFocusReason);
+    m_fraMuziek->hide();
     navigator().music().KiesMuziek();
 }
 
@@ -275,9 +296,29 @@ void ScreenFrame::imgSluiten_Click()
     navigator().closeHelp(help);
 }
 
+// Tab goes over the screen's own controls first and then the toolbar, so the first Tab of a screen
+// lands on what the pupil came to do there.
+void ScreenFrame::toolbarLastInTabOrder()
+{
+    // Qt only orders after a control that can take the focus.
+    QWidget *last = nullptr;
+    for (QWidget *w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus)
+            last = w;
+    if (!last)
+        return;
+    for (QWidget *w : std::as_const(m_frameWidgets)) {
+        if (!qobject_cast<ClickLabel *>(w) || w == last)
+            continue;
+        setTabOrder(last, w);
+        last = w;
+    }
+}
+
 void ScreenFrame::showEvent(QShowEvent *event)
 {
     raiseFrame();
+    toolbarLastInTabOrder();
     QWidget::showEvent(event);
 }
 

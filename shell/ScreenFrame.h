@@ -92,6 +92,7 @@ protected:
 private:
     ClickLabel *addIcon(const char *name, int x, const QString &picture, const QString &tip);
     void buildChooser();
+    void toolbarLastInTabOrder();
 
     ScreenKind m_kind;
     QString m_titelTekst;

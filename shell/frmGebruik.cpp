@@ -1,5 +1,6 @@
 #include "frmGebruik.h"
 
+#include "Accessible.h"
 #include "ClickLabel.h"
 #include "Look.h"
 #include "Navigator.h"
@@ -96,10 +97,12 @@ frmGebruik::frmGebruik(QWidget *parent)
     const Font blue = Font::arial(12).bold();
     label(this, "lblEmail", QStringLiteral("E-mail : "), TwPoint{3840, 240}, blue, Colour::Blue);
     ClickLabel *mail = addLink(this, "lblMail", QStringLiteral(VORSANI_MAIL), {5760, 240, 3255, 375});
+    setSpoken(mail, QStringLiteral("E-mail : ") + QStringLiteral(VORSANI_MAIL), QStringLiteral("Schrijf een e-mail"));
     connect(mail, &ClickLabel::clicked, this, &frmGebruik::lblMail_Click);
 
     label(this, "lblWebsite", QStringLiteral("Website : "), TwPoint{3840, 1680}, blue, Colour::Blue);
     ClickLabel *url = addLink(this, "lblURL", QStringLiteral(VORSANI_URL_SHOWN), {5760, 1680, 3735, 375});
+    setSpoken(url, QStringLiteral("Website : ") + QStringLiteral(VORSANI_URL_SHOWN), QStringLiteral("Open de website"));
     connect(url, &ClickLabel::clicked, this, &frmGebruik::lblURL_Click);
 
     label(this, "lblGebruik", QStringLiteral("GEBRUIKSOVEREENKOMST"), TwPoint{360, 2760},
@@ -114,11 +117,16 @@ frmGebruik::frmGebruik(QWidget *parent)
     text2->setFont(Font::arial(10));
     setPaper(text2, Colour::LightYellow, Colour::Black);
     text2->setPlainText(agreementText());
+    text2->setTabChangesFocus(true); // the keyboard can leave the text for the links and the button
+    setSpoken(text2, QStringLiteral("GEBRUIKSOVEREENKOMST"));
 
     auto *sluit = new WrapButton(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), this);
     sluit->setObjectName(QStringLiteral("cmdSluit"));
     sluit->setGeometry(twRect(4680, 7440, 3375, 615));
+    sluit->setAutoDefault(true); // Enter agrees once the keyboard is on the button
+    markFocus(sluit);
     connect(sluit, &QPushButton::clicked, this, &frmGebruik::cmdSluit_Click);
+    sluit->setFocus(Qt::OtherFocusReason); // a stray Enter agrees rather than opening a mail
 }
 
 void frmGebruik::lblMail_Click()

@@ -1,5 +1,6 @@
 #include "frmKeuze.h"
 
+#include "Accessible.h"
 #include "Look.h"
 #include "Navigator.h"
 #include "Pictures.h"
@@ -51,6 +52,11 @@ frmKeuze::frmKeuze(QWidget *parent)
     QPushButton *sluiten = button(this, "cmdSluiten", QStringLiteral("Sluiten"), {5160, 1200, 1215, 495}, font,
                                   Colour::Cyan, Colour::DarkCyan, 3);
     connect(sluiten, &QPushButton::clicked, this, &frmKeuze::cmdSluiten_Click);
+    // Arrows choose the direction, Enter goes on with it.
+    for (QRadioButton *opt : buttons) {
+        markFocus(opt);
+        pressOnEnter(opt, sluiten);
+    }
 
     addPlayAreaLines(this, Colour::White, Colour::White);
 

@@ -29,11 +29,14 @@ frmMenu::frmMenu(QWidget *parent)
         {.name = "cmdOefening4", .caption = "Oefening 4", .colour = Colour::PaleBlue},
         {.name = "cmdInfo", .caption = "De regels", .colour = Colour::Pink},
     };
+    QPushButton *first = nullptr;
     for (int i = 0; i < 5; ++i) {
         QPushButton *button = vorsani::button(this, choices[i].name, QString::fromUtf8(choices[i].caption),
                                               {9840, 240 + 720 * i, 2055, 615}, Font::arial(14).bold(),
                                               choices[i].colour);
         button->setCursor(handCursor());
+        if (!first)
+            first = button;
         if (i < 4)
             connect(button, &QPushButton::clicked, this, [this, i] { cmdOefening_Click(i + 1); });
         else
@@ -41,6 +44,8 @@ frmMenu::frmMenu(QWidget *parent)
     }
 
     connect(this, &ScreenFrame::infoClicked, this, &frmMenu::imgInfo_Click);
+    // The keyboard starts on the first choice; arrows and Tab go on from there, Enter chooses.
+    first->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMenu::cmdOefening_Click(int n)

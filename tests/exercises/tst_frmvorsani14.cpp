@@ -112,20 +112,32 @@ void TestFrmVorsani14::enterWorksThroughASeries()
     QVERIFY(QTest::qWaitForWindowActive(window));
     auto *txt = child<QLineEdit>(window, "txtAntwoord");
     QTRY_COMPARE(QApplication::focusWidget(), txt);
+    QCOMPARE(txt->accessibleName(), QStringLiteral("Je antwoord"));
     for (int i = 0; i < 10; ++i) {
-        QTest::keyClicks(QApplication::focusWidget(), model.lblOplossing().toLower());
+        // The fourth question is left empty: a wrong answer, and the right one is said.
+        const bool wrong = i == 3;
+        if (!wrong)
+            QTest::keyClicks(QApplication::focusWidget(), model.lblOplossing().toLower());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(model.state(), SeriesModel::State::Judged);
         QVERIFY(shown(window, "cmdVolgende") && !shown(window, "cmdJuist") && !txt->isEnabled());
         QVERIFY(child(window, "imgControle")->isVisibleTo(window));
-        QVERIFY(QApplication::focusWidget());
+        const QString judgement = wrong ? QStringLiteral("Fout") : QStringLiteral("Juist!");
+        QCOMPARE(child(window, "imgControle")->accessibleName(), judgement);
+        QCOMPARE(child(window, "lblScore")->accessibleName(),
+                 QStringLiteral("JE SCORE IS %1 op %2").arg(i < 3 ? i + 1 : i).arg(i + 1));
+        QCOMPARE(QApplication::focusWidget(), child(window, "cmdVolgende"));
+        QVERIFY(QApplication::focusWidget()->accessibleDescription().startsWith(judgement));
+        if (wrong)
+            QCOMPARE(child(window, "lblOplossing")->accessibleName(),
+                     QStringLiteral("Het juiste antwoord is : ") + model.lblOplossing());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
     }
     QCOMPARE(f.dialogs.boxes.size(), 1);
     QCOMPARE(f.dialogs.boxes.first().title, SeriesModel::endTitle());
     QCOMPARE(f.dialogs.boxes.first().text, SeriesModel::endText());
     QCOMPARE(f.dialogs.boxes.first().icon, Dialogs::Icon::Information);
-    QCOMPARE(child<QLabel>(window, "lblScore")->text(), QStringLiteral("10"));
+    QCOMPARE(child<QLabel>(window, "lblScore")->text(), QStringLiteral("9"));
     QCOMPARE(child<QLabel>(window, "lblMaxScore")->text(), QStringLiteral("10"));
 
     // After the end message "Nog eens ?" has the focus, and Enter presses it as Space does.

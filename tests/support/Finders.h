@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QAccessible>
 #include <QApplication>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 namespace fakes {
@@ -23,6 +25,30 @@ T *window(const QString &name)
             if (auto *t = qobject_cast<T *>(w))
                 return t;
     return nullptr;
+}
+
+// What a screen reader would call `widget`: its accessible name, else what Qt derives (a button's
+// text, a label's text).
+inline QString spokenName(QWidget *widget)
+{
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(widget);
+    return a ? a->text(QAccessible::Name).trimmed() : QString();
+}
+
+// The controls of `window` the keyboard can reach (shown now or not) that a screen reader could not
+// name, by objectName (class name when it has none). Parts that hand their focus to another control,
+// and popups of their own, are left to that control.
+inline QStringList unnamedControls(QWidget *window)
+{
+    QStringList unnamed;
+    const QList<QWidget *> all = window->findChildren<QWidget *>();
+    for (QWidget *w : all) {
+        if (w->window() != window || w->focusProxy() || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (spokenName(w).isEmpty())
+            unnamed << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+    }
+    return unnamed;
 }
 
 } // namespace fakes

@@ -1,0 +1,374 @@
+#include "ClickLabel.h"
+#include "FakeWaiter.h"
+#include "Finders.h"
+#include "Folders.h"
+#include "HelpWindow.h"
+#include "Installed.h"
+#include "PupilState.h"
+#include "Vorsani1Model.h"
+#include "Vorsani2Model.h"
+#include "Vorsani3Model.h"
+#include "Vorsani4Model.h"
+#include "frmEinde.h"
+#include "frmGebruik.h"
+#include "frmInfo.h"
+#include "frmKeuze.h"
+#include "frmMenu.h"
+#include "frmVorsani1.h"
+#include "frmVorsani2.h"
+#include "frmVorsani3.h"
+#include "frmVorsani4.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace vorsani;
+using fakes::child;
+
+namespace {
+
+// Shows `window` and waits until it has the keyboard.
+bool showActive(QWidget *window)
+{
+    window->show();
+    return QTest::qWaitForWindowActive(window);
+}
+
+// The cards of pair p on the board.
+std::pair<int, int> cardsOf(const Vorsani3Model &model, int p)
+{
+    std::pair<int, int> cards{-1, -1};
+    for (int c = 0; c < Vorsani3Model::Kaarten; ++c)
+        if (model.KaartPaar()[c] == p)
+            (cards.first < 0 ? cards.first : cards.second) = c;
+    return cards;
+}
+
+int focusedCard(QWidget *window)
+{
+    for (int c = 0; c < Vorsani3Model::Kaarten; ++c)
+        if (QApplication::focusWidget() == child(window, QStringLiteral("lblKaart%1").arg(c)))
+            return c;
+    return -1;
+}
+
+// Presses arrows on the board until the keyboard is on card `target`; false when it never gets there.
+bool walkTo(QWidget *window, int target)
+{
+    for (int i = 0; i < 2 * Vorsani3Model::Kaarten && focusedCard(window) != target; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    return focusedCard(window) == target;
+}
+
+} // namespace
+
+// Every screen by keyboard alone, and every control it reaches named for a screen reader.
+class TestKeyboard : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        const QString program = qEnvironmentVariable("VORSANI_PROGRAM_DIR");
+        QVERIFY(QDir::setCurrent(program)); // the shipped data files beside the program
+        setProgramFolder(program);
+    }
+    void cleanupTestCase() { setProgramFolder(QString()); }
+    void init()
+    {
+        m_fakes = std::make_unique<fakes::Installed>();
+        m_waiter = std::make_unique<fakes::Waiter>();
+        pupil() = PupilState();
+        pupil().Oefening = 1;
+        pupil().Richting = 1;
+        frmEinde::setProgramEnd([] {}); // the farewell must not end the test
+        m_model1 = std::make_unique<Vorsani1Model>();
+        m_model2 = std::make_unique<Vorsani2Model>();
+        m_model3 = std::make_unique<Vorsani3Model>();
+        m_model4 = std::make_unique<Vorsani4Model>();
+    }
+    void cleanup()
+    {
+        m_model1.reset();
+        m_model2.reset();
+        m_model3.reset();
+        m_model4.reset();
+        m_waiter.reset();
+        m_fakes.reset();
+    }
+
+    // The walker itself: a box without a name is found, one with a name is not.
+    void finderFindsANamelessControl()
+    {
+        QWidget window;
+        auto *box = new QLineEdit(&window);
+        box->setObjectName(QStringLiteral("txtZonderNaam"));
+        new QLabel(QStringLiteral("geen knop"), &window);
+        QCOMPARE(fakes::unnamedControls(&window), QStringList{QStringLiteral("txtZonderNaam")});
+        box->setAccessibleName(QStringLiteral("Je antwoord"));
+        QCOMPARE(fakes::unnamedControls(&window), QStringList());
+    }
+
+    void everyControlHasAName_data()
+    {
+        QTest::addColumn<std::function<QWidget *()>>("make");
+        QTest::newRow("menu, music chooser open") << std::function<QWidget *()>([] {
+            auto *menu = new frmMenu;
+            menu->imgMuziek2_Click();
+            return menu;
+        });
+        QTest::newRow("direction dialog") << std::function<QWidget *()>([] { return new frmKeuze; });
+        QTest::newRow("exercise 1") << std::function<QWidget *()>([this] { return frmVorsani1::open(*m_model1); });
+        QTest::newRow("exercise 2") << std::function<QWidget *()>([this] { return frmVorsani2::open(*m_model2); });
+        QTest::newRow("exercise 3") << std::function<QWidget *()>([this] { return frmVorsani3::open(*m_model3); });
+        QTest::newRow("exercise 4") << std::function<QWidget *()>([this] { return frmVorsani4::open(*m_model4); });
+        QTest::newRow("information, converter shown") << std::function<QWidget *()>([] {
+            auto *info = new frmInfo;
+            for (int i = 1; i <= 5; ++i) // every button once, the converter among them
+                info->cmdInfo_MouseMove(i);
+            return info;
+        });
+        QTest::newRow("agreement") << std::function<QWidget *()>([] { return new frmGebruik; });
+        QTest::newRow("farewell") << std::function<QWidget *()>([] { return new frmEinde; });
+        QTest::newRow("help window") << std::function<QWidget *()>([] { return new HelpWindow(HelpMenu); });
+    }
+    void everyControlHasAName()
+    {
+        QFETCH(std::function<QWidget *()>, make);
+        std::unique_ptr<QWidget> window(make());
+        QVERIFY(window);
+        QVERIFY(showActive(window.get()));
+        QCOMPARE(fakes::unnamedControls(window.get()), QStringList());
+        // An icon is read out by its tooltip.
+        for (auto *icon : window->findChildren<ClickLabel *>())
+            if (!icon->toolTip().isEmpty())
+                QCOMPARE(icon->accessibleName(), icon->toolTip());
+    }
+
+    // Tab goes round the toolbar; a focused icon shows a frame and Enter or Space clicks it.
+    void toolbarIconsByKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void toolbarIconsByKeyboard()
+    {
+        QFETCH(int, key);
+        frmMenu menu;
+        QVERIFY(showActive(&menu));
+        QCOMPARE(QApplication::focusWidget(), child(&menu, "cmdOefening1"));
+        auto *help = child<ClickLabel>(&menu, "imgHelp");
+        QVERIFY(help);
+        for (int i = 0; i < 20 && QApplication::focusWidget() != help; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), help);
+        const QImage framed = help->grab().toImage();
+        QTest::keyClick(help, Qt::Key(key));
+        QCOMPARE(m_fakes->navigator.roads, QStringList{QStringLiteral("help%1").arg(int(HelpMenu))});
+
+        // Without the focus the frame is gone from the icon.
+        QTest::keyClick(help, Qt::Key_Tab);
+        QVERIFY(!help->hasFocus());
+        QVERIFY(help->grab().toImage() != framed);
+    }
+
+    // The music chooser: the icon opens it with the keyboard inside, arrows choose, Enter takes it.
+    void musicChooserByKeyboard()
+    {
+        frmMenu menu;
+        QVERIFY(showActive(&menu));
+        auto *icon = child<ClickLabel>(&menu, "imgMuziek2");
+        icon->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(icon, Qt::Key_Return);
+        QVERIFY(child(&menu, "fraMuziek")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), child(&menu, "optMuziek0"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), child(&menu, "optMuziek2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(child<QRadioButton>(&menu, "optMuziek2")->isChecked());
+        QVERIFY(!child(&menu, "fraMuziek")->isVisible());
+        QCOMPARE(m_fakes->navigator.musicHost.track, QStringLiteral("2"));
+        QCOMPARE(QApplication::focusWidget(), icon);
+
+        // Opened again, the keyboard starts on the track chosen, and arrows now change it.
+        QTest::keyClick(icon, Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), child(&menu, "optMuziek2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(m_fakes->navigator.musicHost.track, QStringLiteral("1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+        QCOMPARE(m_fakes->navigator.musicHost.calls.last(), QStringLiteral("KiesMuziek:1"));
+    }
+
+    // Menu: arrows go over the choices, Enter chooses; the direction dialog: arrows and Enter.
+    void menuAndDirectionByKeyboard()
+    {
+        auto *menu = new frmMenu; // closes and deletes itself on a choice
+        QVERIFY(showActive(menu));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), child(menu, "cmdOefening3"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(pupil().Oefening, 2);
+        QCOMPARE(m_fakes->navigator.roads.first(), QStringLiteral("keuze"));
+
+        auto *keuze = new frmKeuze;
+        QVERIFY(showActive(keuze));
+        child(keuze, "opt1")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(pupil().Richting, 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(m_fakes->navigator.roads.last(), QStringLiteral("oefening2"));
+    }
+
+    // A pair of exercise 3 found with arrows and Enter, a miss with Space, and a key pressed during
+    // the pause waits its turn as a click does.
+    void memoryPairByKeyboard()
+    {
+        Vorsani3Model &model = *m_model3;
+        std::unique_ptr<frmVorsani3> window(frmVorsani3::open(model));
+        QVERIFY(window);
+        QVERIFY(showActive(window.get()));
+        QCOMPARE(focusedCard(window.get()), 0);
+        QCOMPARE(fakes::spokenName(child(window.get(), "lblKaart0")), QStringLiteral("kaartje 1"));
+
+        // Right from the first card is the card of the next column, the same row.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(focusedCard(window.get()), 3);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QCOMPARE(focusedCard(window.get()), 0);
+
+        const auto [a, b] = cardsOf(model, 0);
+        QVERIFY(walkTo(window.get(), a));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(model.kant(a), Vorsani3Model::Kant::Open);
+        QCOMPARE(fakes::spokenName(child(window.get(), QStringLiteral("lblKaart%1").arg(a))), model.kaartTekst(a));
+        QVERIFY(walkTo(window.get(), b));
+        int waits = 0;
+        QString faceSaid;
+        m_waiter->onWait = [&](int) {
+            ++waits;
+            faceSaid = child(window.get(), "imgControle")->accessibleName();
+        };
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+        QCOMPARE(waits, 1);
+        QCOMPARE(faceSaid, QStringLiteral("Juist!"));
+        QCOMPARE(model.Score(), 1);
+        QCOMPARE(model.kant(a), Vorsani3Model::Kant::Weg);
+        QCOMPARE(model.kant(b), Vorsani3Model::Kant::Weg);
+        QCOMPARE(child(window.get(), "lblScore")->accessibleName(), QStringLiteral("Je punten : 1"));
+        // The keyboard stays on the board, on a card still there.
+        const int on = focusedCard(window.get());
+        QVERIFY(on >= 0 && on != a && on != b);
+
+        // A miss by Space, with a third card pressed during the pause: it turns after the pause.
+        const int p1 = cardsOf(model, 1).first;
+        const int p2 = cardsOf(model, 2).first;
+        const int p3 = cardsOf(model, 3).first;
+        QVERIFY(walkTo(window.get(), p1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(walkTo(window.get(), p2));
+        bool pressed = false;
+        m_waiter->onWait = [&](int) {
+            if (pressed)
+                return;
+            pressed = true;
+            faceSaid = child(window.get(), "imgControle")->accessibleName();
+            child(window.get(), QStringLiteral("lblKaart%1").arg(p3))->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            QCOMPARE(model.kant(p3), Vorsani3Model::Kant::Rug); // not yet: it waits for the pause
+        };
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(faceSaid, QStringLiteral("Fout"));
+        QCOMPARE(model.kant(p1), Vorsani3Model::Kant::Rug);
+        QCOMPARE(model.kant(p2), Vorsani3Model::Kant::Rug);
+        QCOMPARE(model.kant(p3), Vorsani3Model::Kant::Open);
+        QCOMPARE(model.Beurten(), 2);
+    }
+
+    // A whole board by keyboard: after the end message the keyboard is on the new board.
+    void memoryBoardByKeyboard()
+    {
+        Vorsani3Model &model = *m_model3;
+        std::unique_ptr<frmVorsani3> window(frmVorsani3::open(model));
+        QVERIFY(window);
+        QVERIFY(showActive(window.get()));
+        for (int p = 0; p < Vorsani3Model::Kaarten / 2; ++p) {
+            const auto [a, b] = cardsOf(model, p);
+            QVERIFY(walkTo(window.get(), a));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY(walkTo(window.get(), b));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QCOMPARE(m_fakes->dialogs.boxes.size(), 1); // the end of the board
+        QCOMPARE(model.Score(), Vorsani3Model::Kaarten / 2);
+        QCOMPARE(focusedCard(window.get()), 0);
+        QCOMPARE(model.kant(0), Vorsani3Model::Kant::Rug);
+    }
+
+    // The help window's "Sluiten" takes the keyboard when it appears; Enter closes the help.
+    void helpClosesByKeyboard()
+    {
+        auto *help = new HelpWindow(HelpMenu);
+        help->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<HelpWindow> alive(help);
+        QVERIFY(showActive(help));
+        auto *sluiten = child<QPushButton>(help, "cmdEinde");
+        // One pass of the text, driven step by step rather than waited for.
+        for (int tick = 0; tick < help->scroll().passLength() && sluiten->isHidden(); ++tick)
+            help->tmrVeld_Timer();
+        QVERIFY(sluiten->isVisible());
+        QCOMPARE(QApplication::focusWidget(), sluiten);
+        QTest::keyClick(sluiten, Qt::Key_Return);
+        QTRY_VERIFY(!alive);
+    }
+
+    // The agreement: the links are reached by Tab and opened by Enter; Enter on the button agrees.
+    void agreementByKeyboard()
+    {
+        QList<QUrl> opened;
+        frmGebruik::setLinkOpener([&](const QUrl &url) {
+            opened << url;
+            return true;
+        });
+        auto *screen = new frmGebruik;
+        QPointer<frmGebruik> alive(screen);
+        QVERIFY(showActive(screen));
+        QCOMPARE(QApplication::focusWidget(), child(screen, "cmdSluit"));
+        for (const char *name : {"lblMail", "lblURL"}) {
+            for (int i = 0; i < 10 && QApplication::focusWidget() != child(screen, name); ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), child(screen, name));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QCOMPARE(opened, (QList<QUrl>{frmGebruik::mailUrl(), frmGebruik::webUrl()}));
+        frmGebruik::setLinkOpener(nullptr);
+        child(screen, "cmdSluit")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(m_fakes->navigator.roads, QStringList{QStringLiteral("menu")});
+        QTRY_VERIFY(!alive);
+    }
+
+private:
+    std::unique_ptr<fakes::Installed> m_fakes;
+    std::unique_ptr<fakes::Waiter> m_waiter;
+    std::unique_ptr<Vorsani1Model> m_model1;
+    std::unique_ptr<Vorsani2Model> m_model2;
+    std::unique_ptr<Vorsani3Model> m_model3;
+    std::unique_ptr<Vorsani4Model> m_model4;
+};
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"

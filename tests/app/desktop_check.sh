@@ -1,12 +1,24 @@
 #!/bin/bash
-# Starts the real program on a virtual screen, answers the name prompt like a pupil,
-# checks that the main menu is there and leaves through the farewell screen.
+# A pupil's walk through every screen of the real program on a virtual screen:
+# the name prompt, the four exercises (one move each), a help window, the music chooser,
+# the rules and the converter, the agreement screen, and out through the farewell screen.
+# Real input events (xdotool) under a small window manager (openbox); the program is started
+# from its own folder, as the run command starts it.
 # Usage: desktop_check.sh <program>   (run inside xvfb-run)
+# Fails on a crash, a missing window, a screen that does not react, the program outliving
+# its farewell by more than 5 s, or a line on standard error beyond the known quiet notices.
 set -u
 program=$1
 unset QT_QPA_PLATFORM
-log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+work=$(mktemp -d)
+out=$work/stdout
+err=$work/stderr
+started=$(date +%s.%N)
+trap 'rm -rf "$work"' EXIT
+
+# The play area is laid out in twips; at the designed size 15 twips make one pixel, and the
+# windows stand maximised at the top left, so a control's place is its twip rectangle / 15.
+twips_per_px=${VORSANI_TWIPS_PER_PX:-15}
 
 if command -v openbox >/dev/null; then
   openbox >/dev/null 2>&1 &
@@ -14,18 +26,30 @@ if command -v openbox >/dev/null; then
 fi
 
 cd "$(dirname "$program")"
-"$program" >"$log" 2>&1 &
+"$program" >"$out" 2>"$err" &
 app=$!
 
+# Steps and failures go to fd 3, the walk's own output, also from inside $(...).
+exec 3>&1
+step() { printf '[%5.1f s] %s\n' "$(echo "$(date +%s.%N) - $started" | bc)" "$*" >&3; }
+
 fail() {
-  echo "FAIL: $*"
-  echo "--- program output:"; cat "$log"
+  {
+    echo "FAIL: $*"
+    echo "--- standard output:"; cat "$out"
+    echo "--- standard error:"; cat "$err"
+  } >&3
+  if [ -n "${VORSANI_WALK_SHOTS:-}" ]; then
+    import -window root "$VORSANI_WALK_SHOTS/failure.png" 2>/dev/null
+  fi
   kill "$app" 2>/dev/null
   [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
   exit 1
 }
 
-# The title scrolls, so a window is found by its caption read round (rotated text).
+alive() { kill -0 "$app" 2>/dev/null || fail "the program ended unexpectedly (crash?) while: $*"; }
+
+# The titles scroll, so a window is found by its caption read round (rotated text).
 # With a second argument "exact" the caption must read exactly so (a still caption).
 find_caption() {
   local want=$1 mode=${2:-} id name
@@ -40,9 +64,10 @@ find_caption() {
   return 1
 }
 
+# wait_for <caption> [exact] [tenths]: the window's id, once it shows.
 wait_for() {
-  local want=$1 mode=${2:-} id
-  for _ in $(seq 1 100); do
+  local want=$1 mode=${2:-} tries=${3:-100} id
+  for _ in $(seq 1 "$tries"); do
     id=$(find_caption "$want" "$mode") && { echo "$id"; return 0; }
     kill -0 "$app" 2>/dev/null || return 1
     sleep 0.1
@@ -50,29 +75,226 @@ wait_for() {
   return 1
 }
 
-prompt=$(wait_for "JE NAAM IS ...") || fail "no name prompt"
+# wait_gone <caption>: until no visible window reads so.
+wait_gone() {
+  for _ in $(seq 1 100); do
+    find_caption "$1" >/dev/null || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# enter <caption>: wait for the screen, make it the active window, and let it settle.
+enter() {
+  local id
+  id=$(wait_for "$1") || fail "no window \"$1\""
+  xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id" 2>/dev/null
+  sleep 0.3
+  echo "$id"
+}
+
+# at <window> <x> <y>: move the pointer to a place given in twips, relative to the window.
+at() { xdotool mousemove --window "$1" $(($2 / twips_per_px)) $(($3 / twips_per_px)); }
+# click <window> <x> <y>: click the middle of a twip rectangle's centre point.
+click() { at "$@"; sleep 0.1; xdotool click 1; }
+# centre <x> <y> <w> <h>: the centre of a twip rectangle, as "x y".
+centre() { echo "$(($1 + $3 / 2)) $(($2 + $4 / 2))"; }
+
+# A picture of a part of the window (in pixels: x y w h), to see that a move changed the screen.
+snap() {
+  local id=$1 x=$(($2 / twips_per_px)) y=$(($3 / twips_per_px)) w=$(($4 / twips_per_px)) h=$(($5 / twips_per_px))
+  import -window "$id" -crop "${w}x${h}+${x}+${y}" +repage rgb:- 2>/dev/null | md5sum
+}
+
+changed() {
+  # changed <before> <window> <x> <y> <w> <h> [tenths]: polls until the area differs from the
+  # earlier snap, for 3 s unless told otherwise.
+  local before=$1 tries=${7:-30}
+  for _ in $(seq 1 "$tries"); do
+    [ "$(snap "$2" "$3" "$4" "$5" "$6")" != "$before" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+shot() { [ -n "${VORSANI_WALK_SHOTS:-}" ] && import -window root "$VORSANI_WALK_SHOTS/$1.png" 2>/dev/null; true; }
+
+# Frame icons: y and size are the same on every screen.
+icon_y=7560; icon=630
+icon_at() { click "$1" $(($2 + icon / 2)) $((icon_y + icon / 2)); }
+
+# --- The name prompt ---------------------------------------------------------------------
+prompt=$(wait_for "JE NAAM IS ..." "" 150) || fail "no name prompt"
+step "name prompt shown"
 xdotool windowactivate --sync "$prompt" 2>/dev/null || xdotool windowfocus --sync "$prompt"
 xdotool type --delay 20 "Testleerling"
 xdotool key Return
+menu=$(enter "  VORSANI  ") || exit 1
+wait_gone "JE NAAM IS ..." || fail "the name prompt stays open"
+step "name typed, main menu shown"
 
-menu=$(wait_for "  VORSANI  ") || fail "no main menu after the name"
-# Wait until the prompt and the splash are gone, then leave through the close icon (farewell).
-for _ in $(seq 1 50); do
-  find_caption "JE NAAM IS ..." >/dev/null || break
-  sleep 0.1
+# Menu buttons: cmdOefening1..4 and cmdInfo at {9840, 240 + 720 i, 2055, 615}.
+menu_button() { click "$1" $(centre 9840 $((240 + 720 * $2)) 2055 615); }
+
+# open_exercise <n>: through the direction dialog, keeping its first direction.
+open_exercise() {
+  local menu=$1 n=$2 keuze
+  menu_button "$menu" $((n - 1))
+  keuze=$(enter "KIES WELKE OEFENINGEN") || exit 1
+  step "exercise $n: direction dialog shown"
+  click "$keuze" $(centre 5160 1200 1215 495) # cmdSluiten
+  enter "OEFENING  $n" || exit 1
+}
+
+# back_to_menu <screen> <close icon x>
+back_to_menu() {
+  icon_at "$1" "$2"
+  menu=$(enter "  VORSANI  ") || exit 1
+}
+
+# --- Exercise 1: type an answer, ask "Juist ?" ------------------------------------------
+ex=$(open_exercise "$menu" 1) || exit 1
+step "exercise 1 shown"
+before=$(snap "$ex" 2160 3600 2400 1800) # the face and the score
+xdotool type --delay 30 "XII"
+click "$ex" $(centre 2640 2400 1695 855) # cmdJuist
+changed "$before" "$ex" 2160 3600 2400 1800 || fail "exercise 1: no judgement after Juist ?"
+step "exercise 1: answer typed and judged"
+shot ex1
+
+# --- A help window, opened from exercise 1 and closed with the screen ------------------
+icon_at "$ex" 1680
+help=$(wait_for "UITLEG  BIJ   VORSANI  -  OEFENING  1") || fail "no help window"
+step "help window for exercise 1 shown"
+shot help1
+back_to_menu "$ex" 3120
+wait_gone "UITLEG  BIJ" || fail "the help window stays after its screen closed"
+step "exercise 1 closed with its close icon; help window gone; menu back"
+
+# --- Exercise 2: drag an answer onto a gap ------------------------------------------------
+ex=$(open_exercise "$menu" 2) || exit 1
+step "exercise 2 shown"
+shot ex2
+# The answer column stands at x 9060, a row every 600 twips from 1440; a row's gap follows its
+# question ("643 =  - - - - -"), so its place depends on the text: drag the first answer along the
+# first row from left to right until the gap takes it (the row then reads differently).
+row="720 1320 3900 600"
+before=$(snap "$ex" $row)
+placed=
+for gx in 1800 2100 2400 2700 3000 3300 3600 3900 4200; do
+  at "$ex" 9300 1560
+  xdotool mousedown 1
+  for dx in 9100 8700 8000 7000 6000 5000; do at "$ex" "$dx" 1560; sleep 0.03; done
+  at "$ex" "$gx" 1560; sleep 0.1
+  at "$ex" $((gx + 30)) 1575; sleep 0.1
+  xdotool mouseup 1
+  if changed "$before" "$ex" $row 5; then placed=$gx; break; fi
 done
-sleep 0.3
-xdotool mousemove --window "$menu" 237 525 click 1
-wait_for "  VORSANI" exact >/dev/null || fail "no farewell screen"
+[ -n "$placed" ] || fail "exercise 2: no gap took a dragged answer"
+step "exercise 2: an answer dragged onto a gap (x $placed twips)"
+shot ex2drag
+back_to_menu "$ex" 2400
+step "exercise 2 closed, menu back"
 
-for _ in $(seq 1 100); do
+# --- Exercise 3: turn two cards -------------------------------------------------------------
+ex=$(open_exercise "$menu" 3) || exit 1
+step "exercise 3 shown"
+board="120 960 8160 4320"
+before=$(snap "$ex" $board)
+# Cards at {120 + 2040 c, 960 + 2160 r, 2055, 2175}; the middle strip (840..1455 down) turns one.
+click "$ex" $((120 + 1027)) $((960 + 1147))
+changed "$before" "$ex" $board || fail "exercise 3: the first card did not turn"
+sleep 0.3
+click "$ex" $((2160 + 1027)) $((960 + 1147))
+step "exercise 3: two cards turned"
+shot ex3
+sleep 1.5 # the pair is shown a moment before the turn ends
+back_to_menu "$ex" 3120
+step "exercise 3 closed, menu back"
+
+# --- Exercise 4: pick an answer from the list, ask "Juist ?" ------------------------------
+ex=$(open_exercise "$menu" 4) || exit 1
+step "exercise 4 shown"
+before=$(snap "$ex" 2160 3600 2400 1800)
+click "$ex" $(centre 240 1920 3735 405) # cboOpgave
+sleep 0.4
+xdotool key Down Return
+sleep 0.2
+click "$ex" $(centre 1320 2400 1695 855) # cmdJuist
+changed "$before" "$ex" 2160 3600 2400 1800 || fail "exercise 4: no judgement after Juist ?"
+step "exercise 4: answer picked and judged"
+shot ex4
+back_to_menu "$ex" 3120
+step "exercise 4 closed, menu back"
+
+# --- The music chooser ------------------------------------------------------------------------
+icon_at "$menu" 1800 # imgMuziek2
+sleep 0.4
+# fraMuziek at {960, 3840}; its options at {120, 360 + 360 i} inside; O.K. at {720, 3000, 855, 375}.
+before=$(snap "$menu" 960 3840 2295 3495)
+click "$menu" $((960 + 120 + 150)) $((3840 + 360 + 360 * 2 + 172)) # "kleine symfonie"
+changed "$before" "$menu" 960 3840 2295 3495 || fail "music chooser: the option did not take the click"
+step "music chooser open, \"kleine symfonie\" chosen"
+shot chooser
+click "$menu" $(centre $((960 + 720)) $((3840 + 3000)) 855 375)
+sleep 0.3
+alive "choosing a track"
+step "music chooser closed with O.K."
+
+# --- The rules and the converter --------------------------------------------------------------
+menu_button "$menu" 4 # "De regels"
+info=$(enter "DE  REGELS  EN  ANDERE  INFORMATIE") || exit 1
+step "information screen shown"
+# Buttons at {240, 720 + 960 i, 2175, 735}; hovering one shows its text.
+content="2760 720 9135 6615"
+before=$(snap "$info" $content)
+at "$info" $(centre 240 $((720 + 960 * 2)) 2175 735) # "De regels"
+changed "$before" "$info" $content || fail "hovering \"De regels\" showed nothing"
+step "hovered \"De regels\""
+shot rules
+before=$(snap "$info" $content)
+at "$info" $(centre 240 $((720 + 960 * 6)) 2175 735) # "De Omzetter"
+changed "$before" "$info" $content || fail "hovering \"De Omzetter\" showed nothing"
+step "hovered \"De Omzetter\""
+# The converter frame stands at {2760, 1200}: txtInput {360, 2160, 4215, 435}, cmdConverteren {2280, 2760, 2295, 495}.
+click "$info" $(centre $((2760 + 360)) $((1200 + 2160)) 4215 435)
+xdotool type --delay 30 "1999"
+before=$(snap "$info" 2760 $((1200 + 3840)) 7000 700)
+click "$info" $(centre $((2760 + 2280)) $((1200 + 2760)) 2295 495)
+changed "$before" "$info" 2760 $((1200 + 3840)) 7000 700 || fail "the converter gave no answer"
+step "converted 1999"
+shot converter
+back_to_menu "$info" 2400
+step "information screen closed, menu back"
+
+# --- The agreement screen, and back -----------------------------------------------------------
+icon_at "$menu" 360 # imgInfo
+agreement=$(enter "TALMIQ - Uw partner") || exit 1
+step "agreement screen shown"
+shot agreement
+click "$agreement" $(centre 4680 7440 3375 615) # cmdSluit
+menu=$(enter "  VORSANI  ") || exit 1
+wait_gone "TALMIQ - Uw partner" || fail "the agreement screen stays open"
+step "agreed, menu back"
+
+# --- The farewell screen, and the end -------------------------------------------------------
+icon_at "$menu" 3240
+wait_for "  VORSANI" exact >/dev/null || fail "no farewell screen"
+farewell=$(date +%s.%N)
+step "farewell screen shown"
+for _ in $(seq 1 50); do
   if ! kill -0 "$app" 2>/dev/null; then
     wait "$app"; code=$?
+    step "program ended $(echo "$(date +%s.%N) - $farewell" | bc | cut -c1-4) s after the farewell appeared"
     [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
     [ "$code" -eq 0 ] || fail "program ended with code $code"
-    echo "desktop check passed"
+    # Quiet notices the program or Qt may give on a machine without sound or a session.
+    unknown=$(grep -v -e '^vorsani: music silent' -e 'XDG_RUNTIME_DIR' -e 'propagateSizeHints' \
+                      -e '^PulseAudioService: pa_context_connect() failed' -e '^$' "$err")
+    [ -z "$unknown" ] || fail "unexpected lines on standard error: $unknown"
+    echo "desktop walk passed"
     exit 0
   fi
   sleep 0.1
 done
-fail "program still running 10 s after the farewell"
+fail "program still running 5 s after the farewell"

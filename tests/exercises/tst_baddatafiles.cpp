@@ -1,0 +1,207 @@
+// Every exercise opened over a broken data file, as a pupil would meet it: either the screen
+// opens whole, or a Dutch message says what is wrong and the road goes back to the menu.
+// Never a crash, a hang or a half-filled screen.
+#include "DataFile.h"
+#include "Folders.h"
+#include "Installed.h"
+#include "PupilState.h"
+#include "Vorsani1Model.h"
+#include "Vorsani2Model.h"
+#include "Vorsani3Model.h"
+#include "Vorsani4Model.h"
+#include "WorkingFolder.h"
+#include "frmVorsani1.h"
+#include "frmVorsani2.h"
+#include "frmVorsani3.h"
+#include "frmVorsani4.h"
+#include "FakeWaiter.h"
+#include "Finders.h"
+
+#include <QLabel>
+#include <QtTest>
+
+#include <memory>
+#include <random>
+
+using namespace vorsani;
+
+namespace {
+
+enum class Outcome { Opens, Message, Either };
+
+QByteArray shipped(const QString &name)
+{
+    QFile f(qEnvironmentVariable("VORSANI_PROGRAM_DIR") + QStringLiteral("/Data/") + name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString fileOf(int exercise)
+{
+    return exercise == 4 ? QStringLiteral("vorsani2.txt") : QStringLiteral("vorsani.txt");
+}
+
+QByteArray firstLines(const QByteArray &text, int n)
+{
+    const QList<QByteArray> lines = text.split('\n');
+    QByteArray out;
+    for (int i = 0; i < n && i < lines.size(); ++i)
+        out += lines.at(i) + '\n';
+    return out;
+}
+
+QByteArray withShortLine75(const QByteArray &text)
+{
+    QList<QByteArray> lines = text.split('\n');
+    lines[74] = "75\r";
+    return lines.join('\n');
+}
+
+QByteArray garbage(int size)
+{
+    std::mt19937 engine(16);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char &c : bytes)
+        c = static_cast<char>(engine() & 0xFF);
+    return bytes;
+}
+
+// Every draw lands near the end of the file: a series question on `line` (75 or 80), a block of
+// sentences from line 71 (71..80), a deal of cards from line 71 (71..76).
+void drawNearTheEnd(fakes::Random &random, int exercise, int line)
+{
+    for (int i = 0; i < 40; ++i) {
+        if (exercise == 1 || exercise == 4)
+            random.line(line);
+        else
+            random.pick(71, 71);
+    }
+}
+
+// Opens exercise n's screen as the navigator does; null when it refused to open.
+struct Opening {
+    explicit Opening(int n)
+    {
+        switch (n) {
+        case 1: window.reset(frmVorsani1::open(m1)); break;
+        case 2: window.reset(frmVorsani2::open(m2)); break;
+        case 3: window.reset(frmVorsani3::open(m3)); break;
+        default: window.reset(frmVorsani4::open(m4)); break;
+        }
+    }
+    Vorsani1Model m1;
+    Vorsani2Model m2;
+    Vorsani3Model m3;
+    Vorsani4Model m4;
+    std::unique_ptr<QWidget> window;
+};
+
+// A whole screen shows its question (1, 4), its first sentence (2) or its first card's text (3).
+QString firstText(const Opening &opening, int exercise)
+{
+    if (exercise == 3)
+        return opening.m3.lblKeuze(0).isEmpty() || opening.m3.lblKeuze2(0).isEmpty() ? QString() : opening.m3.lblKeuze(0);
+    const char *name = exercise == 2 ? "lblZin10" : "lblVraag";
+    QLabel *label = opening.window->findChild<QLabel *>(QLatin1String(name));
+    return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
+}
+
+} // namespace
+
+class TestBadDataFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(!shipped(QStringLiteral("vorsani.txt")).isEmpty());
+        setProgramFolder(qEnvironmentVariable("VORSANI_PROGRAM_DIR"));
+    }
+    void cleanupTestCase() { setProgramFolder(QString()); }
+
+    void opening_data()
+    {
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<QByteArray>("content"); // empty with `remove` for a missing file
+        QTest::addColumn<bool>("remove");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<int>("drawnLine"); // the line a series question is drawn from
+
+        for (int n = 1; n <= 4; ++n) {
+            const QByteArray good = shipped(fileOf(n));
+            QByteArray crOnly = good;
+            crOnly.replace("\r\n", "\r");
+            QByteArray huge = good;
+            while (huge.size() < 50 * 1024 * 1024)
+                huge += good; // the first 80 lines are what the exercises read
+            struct Row {
+                const char *what;
+                QByteArray content;
+                bool remove;
+                Outcome outcome;
+                int drawnLine = 75;
+            };
+            const Row rows[] = {
+                {"missing", {}, true, Outcome::Message},
+                {"empty", {}, false, Outcome::Message},
+                // Exercise 3 deals at most from line 71 to 76 and never reaches line 80.
+                {"79 lines", firstLines(good, 79), false, n == 3 ? Outcome::Opens : Outcome::Message, 80},
+                {"line 75 with one field", withShortLine75(good), false, Outcome::Message},
+                // Read as one long line today, or as lines once CR alone ends a line: both are sound.
+                {"CR-only line ends", crOnly, false, Outcome::Either},
+                {"binary garbage", garbage(64 * 1024), false, Outcome::Message},
+                {"50 MB without a line break", QByteArray(50 * 1024 * 1024, 'X'), false, Outcome::Message},
+                {"50 MB of lines", huge, false, Outcome::Opens},
+            };
+            for (const Row &r : rows)
+                QTest::addRow("exercise %d, %s", n, r.what) << n << r.content << r.remove << int(r.outcome)
+                                                                      << r.drawnLine;
+        }
+    }
+
+    void opening()
+    {
+        QFETCH(int, exercise);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, remove);
+        QFETCH(int, outcome);
+        QFETCH(int, drawnLine);
+
+        fakes::Installed fake;
+        fakes::Waiter waiter;
+        fakes::WorkingFolder folder;
+        pupil().Richting = 1;
+        pupil().Oefening = static_cast<std::int16_t>(exercise);
+        folder.replace(QStringLiteral("vorsani.txt"), shipped(QStringLiteral("vorsani.txt")));
+        folder.replace(QStringLiteral("vorsani2.txt"), shipped(QStringLiteral("vorsani2.txt")));
+        if (remove)
+            folder.remove(fileOf(exercise));
+        else
+            folder.replace(fileOf(exercise), content);
+        drawNearTheEnd(fake.random, exercise, drawnLine);
+
+        Opening opening(exercise); // a hang here ends in the test's time-out
+
+        if (opening.window) {
+            QVERIFY2(outcome != int(Outcome::Message), "the exercise opened over a broken file");
+            QVERIFY(fake.dialogs.boxes.isEmpty());
+            QVERIFY(fake.navigator.roads.isEmpty());
+            const QString text = firstText(opening, exercise);
+            QVERIFY2(!text.isEmpty() && !text.contains(QLatin1Char('\r')) && text.size() < 200, qPrintable(text));
+            return;
+        }
+        QVERIFY2(outcome != int(Outcome::Opens), "a sound file was refused");
+        QCOMPARE(fake.dialogs.boxes.size(), 1);
+        const auto &box = fake.dialogs.boxes.first();
+        const QStringList titles{dataErrorTitle(DataLine::Error::FileMissing),
+                                 dataErrorTitle(DataLine::Error::FileTooShort),
+                                 dataErrorTitle(DataLine::Error::TooFewFields)};
+        QVERIFY2(titles.contains(box.title), qPrintable(box.title));
+        QVERIFY2(box.text.contains(fileOf(exercise)), qPrintable(box.text));
+        QVERIFY2(box.text.endsWith(QStringLiteral("De oefening kan niet beginnen.")), qPrintable(box.text));
+        QVERIFY2(box.text.size() < 600, "the message must stay readable, not quote the file");
+        QCOMPARE(fake.navigator.roads, QStringList{QStringLiteral("menu")});
+    }
+};
+
+QTEST_MAIN(TestBadDataFiles)
+#include "tst_baddatafiles.moc"

@@ -1,0 +1,166 @@
+// What the shell does with input nobody planned for: pictures that are not pictures, and names
+// no child would type but someone will paste.
+#include "Dialogs.h"
+#include "Folders.h"
+#include "Installed.h"
+#include "Pictures.h"
+#include "PupilState.h"
+#include "frmEinde.h"
+#include "frmIntro.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QInputDialog>
+#include <QLabel>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace vorsani;
+
+namespace {
+
+QByteArray png(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+quint32 crc32(const QByteArray &bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+        crc ^= static_cast<quint8>(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A well-formed PNG whose header claims 60000 x 60000 pixels: decoding it whole would take
+// gigabytes.
+QByteArray pngClaimingHugeSize()
+{
+    QByteArray bytes = png(4, 4);
+    const char huge[4] = {0, 0, static_cast<char>(0xEA), 0x60}; // 60000, big-endian
+    bytes.replace(16, 4, huge, 4);
+    bytes.replace(20, 4, huge, 4);
+    const quint32 crc = crc32(bytes.mid(12, 17)); // "IHDR" and its 13 bytes
+    const char sum[4] = {static_cast<char>(crc >> 24), static_cast<char>(crc >> 16), static_cast<char>(crc >> 8),
+                         static_cast<char>(crc)};
+    bytes.replace(29, 4, sum, 4);
+    return bytes;
+}
+
+QString tenThousand()
+{
+    QString name;
+    while (name.size() < 10000)
+        name += QStringLiteral("Anna");
+    return name.left(10000);
+}
+
+} // namespace
+
+class TestBadInput : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { pupil() = PupilState(); }
+    void cleanup() { setProgramFolder(QString()); }
+
+    // A picture that cannot be read leaves its area empty; the screen goes on without it.
+    void pictures_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("a real picture") << png(40, 30) << true << true;
+        QTest::newRow("missing") << QByteArray() << false << false;
+        QTest::newRow("empty file") << QByteArray() << true << false;
+        QTest::newRow("text, not a picture") << QByteArray("Dit is geen plaatje.\r\n") << true << false;
+        QTest::newRow("a sound named .jpg") << QByteArray("RIFF\x24\0\0\0WAVEfmt ", 16) << true << false;
+        QTest::newRow("header claims 60000 x 60000") << pngClaimingHugeSize() << true << false;
+    }
+    void pictures()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, write);
+        QFETCH(bool, shown);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("Beeld")));
+        if (write) {
+            QFile f(folder.path() + QStringLiteral("/Beeld/rome.jpg"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        setProgramFolder(folder.path());
+        QLabel area;
+        area.setPixmap(QPixmap::fromImage(QImage(8, 8, QImage::Format_RGB32))); // the picture before
+        loadPicture(&area, QStringLiteral("rome.jpg"));
+        QCOMPARE(!area.pixmap().isNull(), shown);
+    }
+
+    // Whatever the pupil types or pastes at the name prompt is kept as typed and shown whole on
+    // the farewell screen, through the real prompt.
+    void names_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::newRow("10,000 characters") << tenThousand();
+        QTest::newRow("emoji") << QStringLiteral("Emma \U0001F600\U0001F44D\U0001F3FD \U0001F468\u200D\U0001F469\u200D\U0001F467");
+        QTest::newRow("Arabic, right to left") << QStringLiteral("\u0633\u0627\u0631\u0629");
+        QTest::newRow("Hebrew and Latin mixed") << QStringLiteral("\u05E0\u05D5\u05E2\u05D4 Noa");
+        QTest::newRow("combining marks") << QStringLiteral("Zoe\u0301\u0308\u0323");
+        QTest::newRow("a lone surrogate") << QString(QChar(0xD800)) + QStringLiteral("x");
+        QTest::newRow("control characters") << QStringLiteral("Tom\tTim\u0007");
+    }
+    void names()
+    {
+        QFETCH(QString, naam);
+        bool seen = false;
+        QTimer typist;
+        typist.setInterval(10);
+        connect(&typist, &QTimer::timeout, this, [&] {
+            // Once the prompt is up: type (paste) the name and press OK.
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QInputDialog *>(top);
+                if (!box || !box->isVisible())
+                    continue;
+                typist.stop();
+                seen = true;
+                box->setTextValue(naam);
+                box->accept();
+                return;
+            }
+        });
+        typist.start();
+        const std::optional<QString> answer =
+            dialogs().prompt(nullptr, frmIntro::promptTitle(), frmIntro::promptText());
+        QVERIFY(seen);
+        QVERIFY(answer.has_value());
+        QCOMPARE(*answer, naam);
+        pupil().Naam = *answer;
+
+        frmEinde::setProgramEnd([] {});
+        frmEinde einde;
+        einde.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&einde));
+        auto *lblNaam = einde.findChild<QLabel *>(QStringLiteral("lblNaam"));
+        QCOMPARE(lblNaam->text(), naam);
+        QCOMPARE(lblNaam->textFormat(), Qt::PlainText);
+        QVERIFY(lblNaam->width() >= lblNaam->fontMetrics().horizontalAdvance(naam));
+        einde.repaint(); // painting the long or mixed text must not fail either
+        frmEinde::setProgramEnd({});
+    }
+};
+
+QTEST_MAIN(TestBadInput)
+#include "tst_badinput.moc"

@@ -22,7 +22,8 @@ struct Unload {
     void operator()(const FluidLibrary *library) const
     {
         delete library;
-        dlclose(handle);
+        if (FluidLibrary::unloadsWhenUnused())
+            dlclose(handle);
     }
 };
 
@@ -76,6 +77,17 @@ Loaded open(const QString &fileName)
 }
 
 } // namespace
+
+bool FluidLibrary::unloadsWhenUnused()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    // The leak checker names a library's own leaks by the library; once unloaded it can neither
+    // name nor pass over them, so under the sanitizer the library stays.
+    return false;
+#else
+    return true;
+#endif
+}
 
 std::shared_ptr<const FluidLibrary> FluidLibrary::load(const QString &fileName, QString *why)
 {

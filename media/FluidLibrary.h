@@ -39,6 +39,8 @@ struct FluidLibrary {
     // the last holder lets go, so a run without sound keeps none of it. Null when it or one of
     // the functions is missing; `why` then says what.
     static std::shared_ptr<const FluidLibrary> load(const QString &fileName, QString *why);
+    // False in sanitizer builds, where a loaded library stays for the leak checker's sake.
+    static bool unloadsWhenUnused();
     static QString defaultFileName() { return QStringLiteral("libfluidsynth.so.3"); }
 };
 

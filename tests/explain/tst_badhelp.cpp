@@ -53,7 +53,7 @@ private slots:
             << QByteArray("Romeinse cijfers ").repeated(61681) + "\r\nnog een regel\r\n" << true;
         QTest::newRow("bytes Windows-1252 leaves empty") << QByteArray("a\x81\x8D\x8F\x90\x9D z\r\n\xFF\xFE\r\n") << true;
         QTest::newRow("UTF-8 read as Windows-1252") << QByteArray("Zo\xC3\xAB en \xE2\x82\xAC 5\r\n") << true;
-        QTest::newRow("NUL bytes") << QByteArray("een\0twee\r\n\0\0\0\r\n", 17) << true;
+        QTest::newRow("NUL bytes") << QByteArray("een\0twee\r\n\0\0\0\r\n", 15) << true;
         QTest::newRow("binary garbage") << garbage(256 * 1024) << true;
     }
     void wholeWindow()

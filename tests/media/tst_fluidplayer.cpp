@@ -1,3 +1,4 @@
+#include "FluidLibrary.h"
 #include "FluidPlayer.h"
 #include "Fixtures.h"
 
@@ -199,7 +200,8 @@ private slots:
         FluidPlayer player(options);
         QVERIFY(!player.hasAudioOutput());
         QVERIFY(!player.hasSoundfont());
-        QVERIFY(!fluidSynthMapped()); // nobody hears it, so none of the synthesizer stays
+        if (FluidLibrary::unloadsWhenUnused())
+            QVERIFY(!fluidSynthMapped()); // nobody hears it, so none of the synthesizer stays
 
         // The host still sees a track that plays, stops and goes on; nothing more is said.
         QCOMPARE(player.state(), State::Other);

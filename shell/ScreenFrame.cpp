@@ -124,7 +124,7 @@ void setUpFullScreenWindow(QWidget *window, const QString &objectName, const QSt
     window->setWindowTitle(caption);
     setFill(window, Colour::LightGrey);
     // Room for the play area and what lies just below it, when the window is not maximised yet.
-    window->resize(tw(12000) + 40, tw(9800));
+    window->resize(tw(12000) + px(40), tw(9800));
 }
 
 ScreenFrame::ScreenFrame(ScreenKind kind, QWidget *parent)
@@ -184,7 +184,7 @@ ClickLabel *ScreenFrame::addIcon(const char *name, int x, const QString &picture
     auto *icon = new ClickLabel(this);
     icon->setObjectName(QLatin1String(name));
     icon->setGeometry(twRect(x, kIconY, kIconSize, kIconSize));
-    icon->setPixmap(storedPicture(picture));
+    icon->setPixmap(storedPicture(picture, icon->size(), screenPixelRatio()));
     icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     icon->setToolTip(tip);
     m_frameWidgets << icon;

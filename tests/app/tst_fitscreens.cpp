@@ -34,6 +34,8 @@ private slots:
     void cleanup();
     void screens_data();
     void screens();
+    void largeWindowCentresThePlayArea_data();
+    void largeWindowCentresThePlayArea();
 };
 
 namespace {
@@ -187,6 +189,46 @@ void tst_fitscreens::screens()
         const QRect rb = covered(wb, window.get());
         QVERIFY2(!ra.intersects(rb), qPrintable(a + QStringLiteral(" overlaps ") + b));
     }
+}
+
+void tst_fitscreens::largeWindowCentresThePlayArea_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QPoint>("playArea"); // where the play area's top left corner stands
+    QTest::newRow("800x600 at 1: exactly as designed") << 1.0 << QSize(800, 581) << QPoint(0, 0);
+    QTest::newRow("1280x1024 at 1.5") << 1.5 << QSize(1280, 1005) << QPoint(40, 82);
+    QTest::newRow("1920x1080 at 1.5") << 1.5 << QSize(1920, 1061) << QPoint(360, 110);
+    QTest::newRow("1920x1080 at 1") << 1.0 << QSize(1920, 1061) << QPoint(560, 250);
+}
+
+void tst_fitscreens::largeWindowCentresThePlayArea()
+{
+    QFETCH(double, factor);
+    QFETCH(QSize, window);
+    QFETCH(QPoint, playArea);
+    fakes::Installed fakes;
+    setFitFactor(factor);
+    frmMenu menu;
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    // The size a window manager gives a maximised window on that screen; the offscreen platform
+    // has no such screen, so the window is made that large by hand.
+    menu.resize(window);
+    QCOMPARE(menu.size(), window);
+
+    auto *stage = child<QWidget>(&menu, "stage");
+    QVERIFY(stage);
+    QCOMPARE(stage->pos(), playArea);
+    // On the stage every control keeps its designed place.
+    QWidget *button = child(&menu, "cmdOefening1");
+    QCOMPARE(button->parentWidget(), stage);
+    QCOMPARE(button->pos(), expected({"cmdOefening1", 9840, 240}, factor));
+    QCOMPARE(button->mapTo(&menu, QPoint(0, 0)), playArea + expected({"cmdOefening1", 9840, 240}, factor));
+
+    // Back to the designed size: nothing moves.
+    menu.resize(tw(12000) + px(40), tw(9800));
+    QTRY_COMPARE(stage->pos(), QPoint(0, 0));
 }
 
 QTEST_MAIN(tst_fitscreens)

@@ -45,12 +45,14 @@ bool HelpScroll::advance()
 
 QColor HelpScroll::lineColour(int y)
 {
-    if (y >= 245)
+    // The bands are designed in pixels of an unenlarged box.
+    const double at = y / fitFactor();
+    if (at >= 245)
         return Qt::white;
-    if (y <= 30)
+    if (at <= 30)
         return Qt::black;
-    const int redGreen = std::min(255, static_cast<int>(std::lround(y * 255.0 / 235.0)));
-    const int blue = std::min(255, static_cast<int>(std::lround(y * 255.0 / 25.0)));
+    const int redGreen = std::min(255, static_cast<int>(std::lround(at * 255.0 / 235.0)));
+    const int blue = std::min(255, static_cast<int>(std::lround(at * 255.0 / 25.0)));
     return QColor(redGreen, redGreen, blue);
 }
 
@@ -89,7 +91,7 @@ QFont HelpCanvas::lineFont()
 
 int HelpCanvas::linePitch()
 {
-    return lineFont().pointSize() + 6;
+    return lineFont().pointSize() + px(6);
 }
 
 QString HelpCanvas::visiblePart(const QString &line, int boxWidth)

@@ -29,10 +29,20 @@ constexpr std::array<HelpSpec, 6> helpSpecs{{
     {"frmHelp5", "   UITLEG  BIJ   VORSANI  -  INFORMATIE", "Help5.txt"},
 }};
 
-// The box has a sunken border of 2 pixels all round; the lines scroll inside it.
-constexpr int boxBorder = 2;
-const QSize boxSize = twSize(8415, 4215);
-const QSize innerSize = boxSize - QSize(2 * boxBorder, 2 * boxBorder);
+// The box has a sunken border of 2 designed pixels all round; the lines scroll inside it.
+// Worked out when used, at the fit factor of that moment.
+int boxBorder()
+{
+    return px(2);
+}
+QSize boxSize()
+{
+    return twSize(8415, 4215);
+}
+QSize innerSize()
+{
+    return boxSize() - QSize(2 * boxBorder(), 2 * boxBorder());
+}
 
 QList<HelpWindow *> &openWindows()
 {
@@ -88,9 +98,9 @@ int openHelpWindowCount(HelpKind kind)
 HelpBox::HelpBox(QWidget *parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setLineWidth(boxBorder);
+    setLineWidth(boxBorder());
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_image = helpSurface(innerSize, Qt::black);
+    m_image = helpSurface(innerSize(), Qt::black);
 }
 
 void HelpBox::present(const QImage &finished)
@@ -113,9 +123,9 @@ HelpWindow::HelpWindow(HelpKind kind, QWidget *parent)
       cmdEinde(button(this, "cmdEinde", QStringLiteral("Sluiten"), {3720, 4320, 1215, 495}, Font::arial(15.75),
                       Colour::Cyan, Colour::LightCyan, 0)),
       tmrVeld(new QTimer(this)),
-      m_scroll(helpDataPath(QString::fromLatin1(helpSpec(kind).file)), innerSize.height(), HelpCanvas::linePitch(),
-               innerSize.width()),
-      m_canvas(innerSize)
+      m_scroll(helpDataPath(QString::fromLatin1(helpSpec(kind).file)), innerSize().height(), HelpCanvas::linePitch(),
+               innerSize().width()),
+      m_canvas(innerSize())
 {
     const HelpSpec &row = helpSpec(kind);
     setObjectName(QString::fromLatin1(row.objectName));
@@ -124,7 +134,7 @@ HelpWindow::HelpWindow(HelpKind kind, QWidget *parent)
     setFill(this, Colour::LightGrey);
 
     picEinde->setObjectName(QStringLiteral("picEinde"));
-    picEinde->setGeometry(QRect(QPoint(0, 0), boxSize));
+    picEinde->setGeometry(QRect(QPoint(0, 0), boxSize()));
 
     connect(cmdEinde, &QPushButton::clicked, this, &HelpWindow::cmdEinde_Click);
 

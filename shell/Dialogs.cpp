@@ -1,5 +1,7 @@
 #include "Dialogs.h"
 
+#include "Look.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -71,8 +73,9 @@ void QtDialogs::message(QWidget *parent, const QString &title, const QString &te
                                             title, text, QMessageBox::Ok, ownerOf(parent));
     const QPointer<QDialog> guard(box);
     box->setObjectName(QStringLiteral("messageBox"));
+    box->setFont(Font::arial(9)); // grows with the screens
     // A window manager cuts a title that is wider than its box; keep the box as wide as the title.
-    const int titleWidth = QFontMetrics(box->font()).horizontalAdvance(title) * 3 / 2 + 80;
+    const int titleWidth = QFontMetrics(box->font()).horizontalAdvance(title) * 3 / 2 + px(80);
     if (auto *grid = qobject_cast<QGridLayout *>(box->layout()))
         grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                       grid->rowCount(), 0, 1, grid->columnCount());
@@ -85,6 +88,7 @@ std::optional<QString> QtDialogs::prompt(QWidget *parent, const QString &title, 
     auto *box = new CentredBox<QInputDialog>(ownerOf(parent));
     const QPointer<QDialog> guard(box);
     box->setObjectName(QStringLiteral("inputBox"));
+    box->setFont(Font::arial(9));
     box->setWindowTitle(title);
     box->setLabelText(label);
     box->setTextValue(QString());

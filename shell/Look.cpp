@@ -99,9 +99,34 @@ QPushButton *button(QWidget *parent, const char *name, const QString &text, TwRe
     return b;
 }
 
+namespace {
+
+// QLabel stretches a picture without smoothing; an area draws it smooth-scaled over its inside, at the
+// screen's own pixel density, so an enlarged or high-density screen shows it sharp.
+class PictureArea final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        const QPixmap picture = pixmap();
+        if (picture.isNull() || !hasScaledContents()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        drawFrame(&painter);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(contentsRect(), picture);
+    }
+};
+
+} // namespace
+
 QLabel *pictureArea(QWidget *parent, const char *name, TwRect where, const QString &beeldName, bool border)
 {
-    auto *area = new QLabel(parent);
+    auto *area = new PictureArea(parent);
     area->setObjectName(QLatin1String(name));
     area->setGeometry(twRect(where));
     area->setScaledContents(true);

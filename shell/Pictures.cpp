@@ -1,9 +1,13 @@
 #include "Pictures.h"
 
 #include "Folders.h"
+#include "Twips.h"
 
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
+
+#include <cmath>
 
 namespace vorsani {
 
@@ -26,12 +30,41 @@ QPixmap storedPicture(const QString &name)
     return QPixmap(QStringLiteral(":/img/") + name);
 }
 
+QPixmap storedPicture(const QString &name, QSize size, qreal pixelRatio)
+{
+    const QPixmap plain = storedPicture(name);
+    if (plain.isNull() || size.isEmpty())
+        return plain;
+    const QSize pixels(qRound(size.width() * pixelRatio), qRound(size.height() * pixelRatio));
+    if (pixels == plain.size() && pixelRatio == plain.devicePixelRatio())
+        return plain;
+    // Enlarged from the sharper twin where there is one.
+    QString twin = name;
+    twin.insert(name.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+    QPixmap source(QStringLiteral(":/img/") + twin);
+    if (source.isNull() || pixels.width() <= plain.width())
+        source = plain;
+    QPixmap fitted = source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    fitted.setDevicePixelRatio(pixelRatio);
+    return fitted;
+}
+
+qreal screenPixelRatio()
+{
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
 QCursor handCursor()
 {
     const QPixmap hand = storedPicture(QStringLiteral("hand.png"));
     if (hand.isNull())
         return QCursor(Qt::PointingHandCursor);
-    return QCursor(hand, 12, 1);
+    if (fitFactor() == 1.0)
+        return QCursor(hand, 12, 1);
+    // The pointer grows with the screens, its hot spot (the finger tip) with it.
+    const int side = px(hand.width());
+    return QCursor(storedPicture(QStringLiteral("hand.png"), QSize(side, side), 1.0),
+                   static_cast<int>(std::lround(12 * fitFactor())), static_cast<int>(std::lround(1 * fitFactor())));
 }
 
 } // namespace vorsani

@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 class QLabel;
@@ -15,6 +16,12 @@ void loadPicture(QLabel *area, const QString &beeldName);
 // A picture stored with the program, ":/img/<name>", e.g. "goed.png" or "toolbar/help.png".
 // Empty pixmap when it is not there.
 QPixmap storedPicture(const QString &name);
+
+// A stored picture smooth-scaled to `size` (device-independent pixels) at `pixelRatio` device pixels
+// to each, taken from its @2x twin when that is sharper.
+QPixmap storedPicture(const QString &name, QSize size, qreal pixelRatio);
+// Device pixels to a device-independent pixel on the screens the program uses.
+qreal screenPixelRatio();
 
 // The hand pointer of clickable controls; falls back to the system's pointing hand.
 QCursor handCursor();

@@ -11,6 +11,7 @@
 #include <QChildEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -93,10 +94,56 @@ protected:
         }
         if (event->type() == QEvent::WindowStateChange)
             keepMaximised(static_cast<QWidget *>(watched), static_cast<QWindowStateChangeEvent *>(event)->oldState());
+        if (event->type() == QEvent::Polish)
+            buildStage(static_cast<QWidget *>(watched));
+        if (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange)
+            centreStage(static_cast<QWidget *>(watched));
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    // The window's size as designed, the room below the play area included.
+    static QSize designedSize() { return {tw(12000) + px(40), tw(9800)}; }
+
+    // Once the screen has built its controls and before it shows, they move onto a stage of the
+    // designed size, at the same places, so a maximised window can keep its content in the middle.
+    void buildStage(QWidget *window)
+    {
+        if (m_stage)
+            return;
+        const QObjectList controls = window->children();
+        QWidget *const focus = window->focusWidget(); // a move to another parent forgets it
+        m_stage = new QWidget(window);
+        m_stage->setObjectName(QStringLiteral("stage"));
+        m_stage->setGeometry(QRect(QPoint(0, 0), designedSize()));
+        for (QObject *child : controls) {
+            auto *w = qobject_cast<QWidget *>(child);
+            if (w && !w->isWindow())
+                w->setParent(m_stage); // stacking order and shown or hidden as before
+        }
+        if (focus && focus != window)
+            focus->setFocus();
+        centreStage(window);
+    }
+
+    void centreStage(QWidget *window)
+    {
+        if (!m_stage)
+            return;
+        // The play area stands in the middle of a maximised window (or of one made larger than
+        // designed); what lies below it (the answer panel of exercises 1 and 4) stays below it.
+        // Room of no more than the frame's allowance is left as it is, so on the designed screen
+        // everything stays exactly in its place.
+        const bool maximised = window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+        const QSize designed = designedSize();
+        const bool larger = window->width() > designed.width() && window->height() > designed.height();
+        const QSize spare = window->size() - QSize(tw(12000), tw(8400));
+        const auto offset = [&](int room) { return (maximised || larger) && room > px(40) ? room / 2 : 0; };
+        m_stage->move(offset(spare.width()), offset(spare.height()));
+    }
+
+    QPointer<QWidget> m_stage;
+
     static void keepMaximised(QWidget *window, Qt::WindowStates before)
     {
         const Qt::WindowStates now = window->windowState();
@@ -126,7 +173,7 @@ void setUpFullScreenWindow(QWidget *window, const QString &objectName, const QSt
     window->setWindowTitle(caption);
     setFill(window, Colour::LightGrey);
     // Room for the play area and what lies just below it, when the window is not maximised yet.
-    window->resize(tw(12000) + 40, tw(9800));
+    window->resize(tw(12000) + px(40), tw(9800));
 }
 
 ScreenFrame::ScreenFrame(ScreenKind kind, QWidget *parent)
@@ -186,7 +233,7 @@ ClickLabel *ScreenFrame::addIcon(const char *name, int x, const QString &picture
     auto *icon = new ClickLabel(this);
     icon->setObjectName(QLatin1String(name));
     icon->setGeometry(twRect(x, kIconY, kIconSize, kIconSize));
-    icon->setPixmap(storedPicture(picture));
+    icon->setPixmap(storedPicture(picture, icon->size(), screenPixelRatio()));
     icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     icon->setToolTip(tip);
     setSpoken(icon, tip);

@@ -1,0 +1,42 @@
+#include "FitFactor.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vorsani {
+
+namespace {
+// The play area, 12000 x 8400 twips at 15 twips a pixel.
+constexpr double kDesignedWidth = 800.0;
+constexpr double kDesignedHeight = 560.0;
+}
+
+double fitFactorFor(QSize available)
+{
+    if (available.width() <= 0 || available.height() <= 0)
+        return 1.0;
+    const double fits = std::min(available.width() / kDesignedWidth,
+                                 (available.height() - kFrameAllowance) / kDesignedHeight);
+    // Quarter steps keep similar screens alike and most designed sizes whole pixels.
+    return std::max(1.0, std::floor(fits * 4.0) / 4.0);
+}
+
+std::optional<double> scaleSetting(const QString &value)
+{
+    bool ok = false;
+    const double factor = QLocale::c().toDouble(value.trimmed(), &ok);
+    if (!ok || !(factor >= 0.5 && factor <= 4.0))
+        return std::nullopt;
+    return factor;
+}
+
+double chooseFitFactor(QSize available, const QString &setting)
+{
+    if (const std::optional<double> byHand = scaleSetting(setting))
+        return *byHand;
+    return fitFactorFor(available);
+}
+
+} // namespace vorsani

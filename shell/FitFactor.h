@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+namespace vorsani {
+
+// Room the window manager's title bar and borders take from a maximised window.
+inline constexpr int kFrameAllowance = 40;
+
+// The largest factor, in quarter steps and never below 1, at which a full-screen window's
+// designed content (the play area with its toolbar) fits in `available` less the frame.
+double fitFactorFor(QSize available);
+
+// A factor set by hand (VORSANI_SCALE): a number from 0.5 to 4; anything else counts as not set.
+std::optional<double> scaleSetting(const QString &value);
+
+// The factor to use: the one set by hand if any, else the one that fits `available`.
+double chooseFitFactor(QSize available, const QString &setting);
+
+} // namespace vorsani

@@ -1,0 +1,235 @@
+#include "Finders.h"
+#include "Folders.h"
+#include "Installed.h"
+#include "PupilState.h"
+#include "Twips.h"
+#include "Vorsani1Model.h"
+#include "WorkingFolder.h"
+#include "Vorsani2Model.h"
+#include "frmInfo.h"
+#include "frmKeuze.h"
+#include "frmMenu.h"
+#include "frmVorsani1.h"
+#include "frmVorsani2.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPointer>
+#include <QStyle>
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+using namespace vorsani;
+using fakes::child;
+
+// Every screen enlarged by the fit factor: controls at their designed places times the factor,
+// texts that fit their labels, and controls that keep clear of each other.
+class tst_fitscreens : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void screens_data();
+    void screens();
+    void largeWindowCentresThePlayArea_data();
+    void largeWindowCentresThePlayArea();
+};
+
+namespace {
+
+struct Place {
+    const char *name;
+    int x; // twips
+    int y;
+};
+
+struct ScreenCase {
+    std::function<QWidget *()> open;
+    QList<Place> places;
+    QList<std::pair<QString, QString>> apart; // controls that must not overlap
+};
+
+// The designed place at factor `f`, worked out here rather than through the helpers under test.
+QPoint expected(const Place &p, double f)
+{
+    return {static_cast<int>(std::lround(p.x * f / 15.0)), static_cast<int>(std::lround(p.y * f / 15.0))};
+}
+
+QList<std::pair<QString, QString>> rowsApart(const char *left, const char *right, int rows)
+{
+    QList<std::pair<QString, QString>> pairs;
+    for (int i = 0; i < rows; ++i) {
+        pairs.append({QLatin1String(left) + QString::number(i), QLatin1String(right) + QString::number(i)});
+        if (i + 1 < rows)
+            pairs.append({QLatin1String(left) + QString::number(i), QLatin1String(left) + QString::number(i + 1)});
+    }
+    return pairs;
+}
+
+// What a control covers in the window: a label's text where its alignment puts it (label boxes may
+// overlap by design, their texts may not), any other control its whole box.
+QRect covered(QWidget *w, QWidget *window)
+{
+    QRect r = w->rect();
+    if (auto *l = qobject_cast<QLabel *>(w); l && !l->text().isEmpty() && !l->wordWrap()) {
+        const QSize text = QFontMetrics(l->font()).size(0, l->text());
+        r = QStyle::alignedRect(l->layoutDirection(), l->alignment(), text, l->contentsRect());
+    }
+    return r.translated(w->mapTo(window, QPoint(0, 0)));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ScreenCase)
+
+void tst_fitscreens::init()
+{
+    setProgramFolder(qEnvironmentVariable("VORSANI_PROGRAM_DIR"));
+    pupil() = PupilState();
+    pupil().Naam = QStringLiteral("Maximiliaan");
+}
+
+void tst_fitscreens::cleanup()
+{
+    setFitFactor(1.0);
+    setProgramFolder(QString());
+}
+
+void tst_fitscreens::screens_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<ScreenCase>("screen");
+
+    const ScreenCase menu{
+        [] { return new frmMenu; },
+        {{"Label3", 7080, 240}, {"cmdOefening1", 9840, 240}, {"cmdInfo", 9840, 240 + 4 * 720}, {"imgHelp", 2520, 7560}, {"imgSluiten", 3240, 7560}},
+        {{"cmdOefening1", "cmdOefening2"}, {"cmdOefening4", "cmdInfo"}, {"imgHelp", "imgSluiten"}}};
+    // A model lives as long as the screen; a fresh one for each case, read as the case opens.
+    const ScreenCase oefening1{
+        [] {
+            static std::unique_ptr<Vorsani1Model> model;
+            model = std::make_unique<Vorsani1Model>();
+            return frmVorsani1::open(*model);
+        },
+        {{"imgInstellen", 2400, 7560}, {"imgSluiten", 3120, 7560}},
+        {{"imgInstellen", "imgSluiten"}, {"lblVraag", "img01"}}};
+    const ScreenCase oefening2{
+        [] {
+            static std::unique_ptr<Vorsani2Model> model;
+            model = std::make_unique<Vorsani2Model>();
+            return frmVorsani2::open(*model);
+        },
+        {{"Label2", 240, 120}, {"img01", 4680, 1440}, {"imgVinkje9", 120, 6720}, {"lblZin19", 720, 6840},
+         {"cmdControleer", 5760, 7440}, {"lblScore", 5520, 7680}, {"lblMaxScore", 7080, 7680}},
+        rowsApart("lblZin1", "lblZin2", 10) + QList<std::pair<QString, QString>>{
+            {"lblScore", "lbl2"}, {"lbl2", "lblMaxScore"}, {"cmdControleer", "cmdVolgende"}}};
+    const ScreenCase info{
+        [] { return new frmInfo; },
+        {{"imgHelp", 1680, 7560}, {"imgSluiten", 2400, 7560}},
+        {{"imgHelp", "imgSluiten"}}};
+    const ScreenCase keuze{[] { return new frmKeuze; },
+                           {{"img01", 0, 0}, {"opt1", 2280, 0}, {"opt3", 2280, 720}, {"cmdSluiten", 5160, 1200}},
+                           {{"opt1", "opt2"}, {"opt2", "opt3"}, {"opt3", "cmdSluiten"}}};
+
+    for (double f : {1.0, 1.5, 2.0}) {
+        const QByteArray at = " at " + QByteArray::number(f);
+        QTest::newRow("menu" + at) << f << menu;
+        QTest::newRow("exercise 1" + at) << f << oefening1;
+        QTest::newRow("exercise 2" + at) << f << oefening2;
+        QTest::newRow("information" + at) << f << info;
+        QTest::newRow("direction" + at) << f << keuze;
+    }
+}
+
+void tst_fitscreens::screens()
+{
+    QFETCH(double, factor);
+    QFETCH(ScreenCase, screen);
+    fakes::Installed fakes;
+    const QString shipped = qEnvironmentVariable("VORSANI_PROGRAM_DIR") + QStringLiteral("/Data");
+    fakes::WorkingFolder folder(shipped, QDir(shipped).entryList(QDir::Files));
+    fakes.random.pick(1, 71); // the first sentences of exercise 2
+    fakes.random.pick(1, 5);
+    setFitFactor(factor);
+    std::unique_ptr<QWidget> window(screen.open());
+    QVERIFY2(window, qPrintable(fakes.dialogs.messages().join(QLatin1Char('/'))));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    for (const Place &p : std::as_const(screen.places)) {
+        QWidget *w = child(window.get(), QLatin1String(p.name));
+        QVERIFY2(w, p.name);
+        QCOMPARE(w->mapTo(window.get(), QPoint(0, 0)), expected(p, factor));
+    }
+
+    // The whole window is the design times the factor: its controls grow with it.
+    for (auto *l : window->findChildren<QLabel *>()) {
+        if (!l->isVisibleTo(window.get()) || l->text().isEmpty() || l->wordWrap() || l->textFormat() == Qt::RichText)
+            continue;
+        const QFontMetrics metrics(l->font());
+        int widest = 0;
+        for (const QString &line : l->text().split(QLatin1Char('\n')))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        QVERIFY2(widest <= l->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1: \"%2\" is %3 wide in %4")
+                                .arg(l->objectName(), l->text())
+                                .arg(widest)
+                                .arg(l->contentsRect().width())));
+        QVERIFY2(metrics.height() <= l->contentsRect().height() + 1, qPrintable(l->objectName()));
+    }
+
+    for (const auto &[a, b] : std::as_const(screen.apart)) {
+        QWidget *wa = child(window.get(), a);
+        QWidget *wb = child(window.get(), b);
+        QVERIFY2(wa && wb, qPrintable(a + QLatin1Char('/') + b));
+        const QRect ra = covered(wa, window.get());
+        const QRect rb = covered(wb, window.get());
+        QVERIFY2(!ra.intersects(rb), qPrintable(a + QStringLiteral(" overlaps ") + b));
+    }
+}
+
+void tst_fitscreens::largeWindowCentresThePlayArea_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QPoint>("playArea"); // where the play area's top left corner stands
+    QTest::newRow("800x600 at 1: exactly as designed") << 1.0 << QSize(800, 581) << QPoint(0, 0);
+    QTest::newRow("1280x1024 at 1.5") << 1.5 << QSize(1280, 1005) << QPoint(40, 82);
+    QTest::newRow("1920x1080 at 1.5") << 1.5 << QSize(1920, 1061) << QPoint(360, 110);
+    QTest::newRow("1920x1080 at 1") << 1.0 << QSize(1920, 1061) << QPoint(560, 250);
+}
+
+void tst_fitscreens::largeWindowCentresThePlayArea()
+{
+    QFETCH(double, factor);
+    QFETCH(QSize, window);
+    QFETCH(QPoint, playArea);
+    fakes::Installed fakes;
+    setFitFactor(factor);
+    frmMenu menu;
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    // The size a window manager gives a maximised window on that screen; the offscreen platform
+    // has no such screen, so the window is made that large by hand.
+    menu.resize(window);
+    QCOMPARE(menu.size(), window);
+
+    auto *stage = child<QWidget>(&menu, "stage");
+    QVERIFY(stage);
+    QCOMPARE(stage->pos(), playArea);
+    // On the stage every control keeps its designed place.
+    QWidget *button = child(&menu, "cmdOefening1");
+    QCOMPARE(button->parentWidget(), stage);
+    QCOMPARE(button->pos(), expected({"cmdOefening1", 9840, 240}, factor));
+    QCOMPARE(button->mapTo(&menu, QPoint(0, 0)), playArea + expected({"cmdOefening1", 9840, 240}, factor));
+
+    // Back to the designed size: nothing moves.
+    menu.resize(tw(12000) + px(40), tw(9800));
+    QTRY_COMPARE(stage->pos(), QPoint(0, 0));
+}
+
+QTEST_MAIN(tst_fitscreens)
+#include "tst_fitscreens.moc"

@@ -1,6 +1,7 @@
 #include "SeriesScreen.h"
 
 #include "Accessible.h"
+#include "DataFailure.h"
 #include "DataFile.h"
 #include "Dialogs.h"
 #include "Pictures.h"
@@ -30,10 +31,7 @@ bool SeriesScreen::openModel(SeriesModel &model)
 {
     if (model.open())
         return true;
-    const DataLine &failed = model.failure();
-    dialogs().message(nullptr, dataErrorTitle(failed.error), dataErrorText(failed, DataMoment::Opening),
-                      Dialogs::Icon::Exclamation);
-    navigator().openMenu();
+    leaveAtOpening(model.failure());
     return false;
 }
 
@@ -244,10 +242,7 @@ void SeriesScreen::keyPressEvent(QKeyEvent *event)
 void SeriesScreen::reportDataFailure()
 {
     // The model left the last question standing; the box says the exercise stops, and it does.
-    const DataLine &failed = m_model.failure();
-    dialogs().message(this, dataErrorTitle(failed.error), dataErrorText(failed, DataMoment::DuringExercise),
-                      Dialogs::Icon::Exclamation);
-    imgSluiten_Click(); // back to the main menu, as the close icon goes
+    leaveDuringExercise(*this, m_model.failure());
 }
 
 } // namespace vorsani

@@ -1,6 +1,7 @@
 #include "frmVorsani2.h"
 
 #include "Accessible.h"
+#include "DataFailure.h"
 #include "DataFile.h"
 #include "Dialogs.h"
 #include "Look.h"
@@ -303,10 +304,7 @@ frmVorsani2 *frmVorsani2::open(Vorsani2Model &model, QWidget *parent)
 {
     if (model.Form_Load())
         return new frmVorsani2(model, parent);
-    const DataLine &failure = model.failure();
-    dialogs().message(nullptr, dataErrorTitle(failure.error), dataErrorText(failure, DataMoment::Opening),
-                      Dialogs::Icon::Exclamation);
-    navigator().openMenu();
+    leaveAtOpening(model.failure());
     return nullptr;
 }
 
@@ -513,10 +511,7 @@ void frmVorsani2::focusNextAnswer()
 
 void frmVorsani2::reportDataFailure()
 {
-    const DataLine &failure = m_model.failure();
-    dialogs().message(this, dataErrorTitle(failure.error), dataErrorText(failure, DataMoment::DuringExercise),
-                      Dialogs::Icon::Exclamation);
-    imgSluiten_Click(); // back to the main menu, as the close icon goes
+    leaveDuringExercise(*this, m_model.failure());
 }
 
 } // namespace vorsani

@@ -2,6 +2,7 @@
 
 #include "Accessible.h"
 #include "ClickLabel.h"
+#include "DataFailure.h"
 #include "Dialogs.h"
 #include "Folders.h"
 #include "Look.h"
@@ -82,8 +83,7 @@ frmVorsani3 *frmVorsani3::open(Vorsani3Model &model, QWidget *parent)
 {
     if (model.Form_Load())
         return new frmVorsani3(model, parent);
-    dialogs().message(nullptr, model.failureTitle(), model.failureText(), Dialogs::Icon::Exclamation);
-    navigator().openMenu();
+    leaveAtOpening(model.failureTitle(), model.failureText());
     return nullptr;
 }
 
@@ -263,8 +263,7 @@ void frmVorsani3::keyPressEvent(QKeyEvent *event)
 
 void frmVorsani3::reportDataFailure(const QString &title, const QString &text)
 {
-    dialogs().message(this, title, text, Dialogs::Icon::Exclamation);
-    imgSluiten_Click(); // back to the main menu, as the close icon goes
+    leaveDuringExercise(*this, title, text);
 }
 
 } // namespace vorsani

@@ -8,9 +8,10 @@
 namespace vorsani {
 
 namespace {
-// The play area, 12000 x 8400 twips at 15 twips a pixel.
+// The play area, 12000 twips wide at 15 twips a pixel, and 9615 twips high with the answer panel
+// that exercises 1 and 4 keep below it: the pupil has to see where the answer is typed.
 constexpr double kDesignedWidth = 800.0;
-constexpr double kDesignedHeight = 560.0;
+constexpr double kDesignedHeight = 641.0;
 }
 
 double fitFactorFor(QSize available)
@@ -19,8 +20,8 @@ double fitFactorFor(QSize available)
         return 1.0;
     const double fits = std::min(available.width() / kDesignedWidth,
                                  (available.height() - kFrameAllowance) / kDesignedHeight);
-    // Quarter steps keep similar screens alike and most designed sizes whole pixels.
-    return std::max(1.0, std::floor(fits * 4.0) / 4.0);
+    // Tenth steps keep similar screens alike without giving away much of the screen.
+    return std::max(1.0, std::floor(fits * 10.0 + 1e-9) / 10.0);
 }
 
 std::optional<double> scaleSetting(const QString &value)

@@ -10,8 +10,9 @@ namespace vorsani {
 // Room the window manager's title bar and borders take from a maximised window.
 inline constexpr int kFrameAllowance = 40;
 
-// The largest factor, in quarter steps and never below 1, at which a full-screen window's
-// designed content (the play area with its toolbar) fits in `available` less the frame.
+// The largest factor, in tenth steps and never below 1, at which a full-screen window's
+// designed content (the play area with its toolbar, and the answer panel below it) fits in
+// `available` less the frame.
 double fitFactorFor(QSize available);
 
 // A factor set by hand (VORSANI_SCALE): a number from 0.5 to 4; anything else counts as not set.

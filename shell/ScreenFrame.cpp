@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QWindowStateChangeEvent>
 
+#include <algorithm>
+
 namespace vorsani {
 
 namespace {
@@ -102,6 +104,8 @@ protected:
     }
 
 private:
+    // Where the lowest control ends: the answer panel of exercises 1 and 4.
+    static constexpr int kContentBottom = 9615;
     // The window's size as designed, the room below the play area included.
     static QSize designedSize() { return {tw(12000) + px(40), tw(9800)}; }
 
@@ -139,7 +143,10 @@ private:
         const bool larger = window->width() > designed.width() && window->height() > designed.height();
         const QSize spare = window->size() - QSize(tw(12000), tw(8400));
         const auto offset = [&](int room) { return (maximised || larger) && room > px(40) ? room / 2 : 0; };
-        m_stage->move(offset(spare.width()), offset(spare.height()));
+        // The answer panel below the play area stays inside the window, even if the play area
+        // then stands a little above the middle.
+        const int belowRoom = std::max(0, window->height() - tw(kContentBottom));
+        m_stage->move(offset(spare.width()), std::min(offset(spare.height()), belowRoom));
     }
 
     QPointer<QWidget> m_stage;

@@ -197,8 +197,9 @@ void tst_fitscreens::largeWindowCentresThePlayArea_data()
     QTest::addColumn<QSize>("window");
     QTest::addColumn<QPoint>("playArea"); // where the play area's top left corner stands
     QTest::newRow("800x600 at 1: exactly as designed") << 1.0 << QSize(800, 581) << QPoint(0, 0);
-    QTest::newRow("1280x1024 at 1.5") << 1.5 << QSize(1280, 1005) << QPoint(40, 82);
-    QTest::newRow("1920x1080 at 1.5") << 1.5 << QSize(1920, 1061) << QPoint(360, 110);
+    // Not quite in the middle where the answer panel below the play area would leave the window.
+    QTest::newRow("1280x1024 at 1.5") << 1.5 << QSize(1280, 1005) << QPoint(40, 43);
+    QTest::newRow("1920x1080 at 1.5") << 1.5 << QSize(1920, 1061) << QPoint(360, 99);
     QTest::newRow("1920x1080 at 1") << 1.0 << QSize(1920, 1061) << QPoint(560, 250);
 }
 

@@ -23,10 +23,12 @@ void tst_fitfactor::factorForScreen_data()
     QTest::newRow("800x600 without panel") << QSize(800, 600) << 1.0;
     QTest::newRow("640x480 is never shrunk") << QSize(640, 450) << 1.0;
     QTest::newRow("1024x768, just short of a step") << QSize(1024, 738) << 1.0;
-    QTest::newRow("1024x768 without panel") << QSize(1024, 768) << 1.25;
-    QTest::newRow("1280x1024, width decides") << QSize(1280, 994) << 1.5;
-    QTest::newRow("1920x1080, height decides") << QSize(1920, 1050) << 1.75;
-    QTest::newRow("3840x2160") << QSize(3840, 2130) << 3.5;
+    QTest::newRow("1024x768 without panel") << QSize(1024, 768) << 1.1;
+    QTest::newRow("1280x1024") << QSize(1280, 994) << 1.4;
+    QTest::newRow("1280x1024 without panel") << QSize(1280, 1024) << 1.5;
+    QTest::newRow("1920x1080") << QSize(1920, 1050) << 1.5;
+    QTest::newRow("1920x1200") << QSize(1920, 1170) << 1.7;
+    QTest::newRow("3840x2160") << QSize(3840, 2130) << 3.2;
     QTest::newRow("no screen") << QSize() << 1.0;
 }
 
@@ -36,17 +38,18 @@ void tst_fitfactor::factorForScreen()
     QFETCH(double, factor);
     const double got = fitFactorFor(available);
     QCOMPARE(got, factor);
-    // Whatever the factor, the play area and the title bar fit, unless the screen is below the design.
+    // Whatever the factor, the play area with the answer panel below it and the title bar fit,
+    // unless the screen is below the design.
     if (got > 1.0) {
         QVERIFY(800 * got <= available.width());
-        QVERIFY(560 * got + kFrameAllowance <= available.height());
+        QVERIFY(641 * got + kFrameAllowance <= available.height());
     }
 }
 
 void tst_fitfactor::settingByHand_data()
 {
     QTest::addColumn<QString>("setting");
-    QTest::addColumn<double>("factor"); // on a 1280x1024 screen, which fits 1.5 by itself
+    QTest::addColumn<double>("factor"); // on a 1280x1024 screen without a panel, which fits 1.5 by itself
     QTest::newRow("not set") << QString() << 1.5;
     QTest::newRow("designed size") << QStringLiteral("1") << 1.0;
     QTest::newRow("projector") << QStringLiteral("2") << 2.0;
@@ -69,7 +72,7 @@ void tst_fitfactor::settingByHand()
 {
     QFETCH(QString, setting);
     QFETCH(double, factor);
-    QCOMPARE(chooseFitFactor(QSize(1280, 994), setting), factor);
+    QCOMPARE(chooseFitFactor(QSize(1280, 1024), setting), factor);
 }
 
 QTEST_APPLESS_MAIN(tst_fitfactor)

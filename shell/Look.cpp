@@ -52,15 +52,6 @@ void setTextColour(QWidget *widget, const QColor &colour)
     widget->setPalette(p);
 }
 
-void setBackground(QWidget *widget, const QColor &colour)
-{
-    QPalette p = widget->palette();
-    p.setColor(QPalette::Window, colour);
-    p.setColor(QPalette::Button, colour);
-    widget->setPalette(p);
-    widget->setAutoFillBackground(true);
-}
-
 QLabel *label(QWidget *parent, const char *name, const QString &text, TwPoint at, const Font &font,
               const QColor &colour)
 {
@@ -144,7 +135,7 @@ QFrame *shape(QWidget *parent, const char *name, TwRect where, const QColor &fil
     auto *s = new QFrame(parent);
     s->setObjectName(QLatin1String(name));
     s->setGeometry(twRect(where));
-    setBackground(s, fill);
+    setFill(s, fill);
     s->setAttribute(Qt::WA_TransparentForMouseEvents);
     return s;
 }

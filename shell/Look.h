@@ -66,7 +66,6 @@ private:
 
 // Colours of a widget's own palette.
 void setTextColour(QWidget *widget, const QColor &colour);
-void setBackground(QWidget *widget, const QColor &colour); // fills the widget's background
 
 // A label that sizes itself to its text, at a place in twips. Transparent background.
 QLabel *label(QWidget *parent, const char *name, const QString &text, TwPoint at, const Font &font,

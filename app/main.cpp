@@ -1,5 +1,6 @@
 #include "AppNavigator.h"
 #include "FitFactor.h"
+#include "Geluid.h"
 #include "Look.h"
 #include "Pictures.h"
 #include "frmIntro.h"
@@ -18,11 +19,11 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(vorsani::storedPicture(QStringLiteral("icon.png"))));
 
     vorsani::AppNavigator roads;
-    vorsani::setNavigator(&roads);
+    const vorsani::Seam<vorsani::Navigator>::Installed roadsInstalled(roads);
+    vorsani::AudioSoundPlayer sound;
+    const vorsani::Seam<vorsani::SoundPlayer>::Installed soundInstalled(sound);
 
     auto *intro = new vorsani::frmIntro;
     intro->show();
-    const int result = app.exec();
-    vorsani::setNavigator(nullptr);
-    return result;
+    return app.exec();
 }

@@ -6,26 +6,16 @@
 
 namespace vorsani {
 
-void leaveAtOpening(const QString &title, const QString &text)
+void leaveAtOpening(const DataFailure &failure)
 {
-    dialogs().message(nullptr, title, text, Dialogs::Icon::Exclamation);
+    dialogs().message(nullptr, failure.title, failure.text, Dialogs::Icon::Exclamation);
     navigator().openMenu();
 }
 
-void leaveAtOpening(const DataLine &failed)
+void leaveDuringExercise(ScreenFrame &screen, const DataFailure &failure)
 {
-    leaveAtOpening(dataErrorTitle(failed.error), dataErrorText(failed, DataMoment::Opening));
-}
-
-void leaveDuringExercise(ScreenFrame &screen, const QString &title, const QString &text)
-{
-    dialogs().message(&screen, title, text, Dialogs::Icon::Exclamation);
+    dialogs().message(&screen, failure.title, failure.text, Dialogs::Icon::Exclamation);
     screen.imgSluiten_Click();
-}
-
-void leaveDuringExercise(ScreenFrame &screen, const DataLine &failed)
-{
-    leaveDuringExercise(screen, dataErrorTitle(failed.error), dataErrorText(failed, DataMoment::DuringExercise));
 }
 
 } // namespace vorsani

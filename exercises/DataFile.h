@@ -4,27 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-// Reading the exercise data files (Data/vorsani.txt, Data/vorsani2.txt) and drawing line numbers.
+// Reading the exercise data files (Data/vorsani.txt, Data/vorsani2.txt).
 namespace vorsani {
-
-// The one random generator of the exercises. Production reseeds from the clock;
-// tests install a fake that returns chosen values.
-class RandomSource {
-public:
-    virtual ~RandomSource() = default;
-    virtual void reseed() = 0;   // from the clock in production
-    virtual double next() = 0;   // uniform in [0, 1)
-};
-
-RandomSource &randomSource();
-void setRandomSource(RandomSource *fake); // nullptr restores the production generator
-
-// Reseeds, then draws Int(Rnd * n) + 1, again while the draw is above n: a line number 1..n.
-// n must lie between 1 and 32767.
-int KiesRegel(int n);
-
-// One more draw in [0, 1) from the generator as the last KiesRegel left it (no reseed).
-double Rnd();
 
 // One line of a data file, split at "|". Either all its fields, or an error and no fields at all.
 struct DataLine {
@@ -73,5 +54,17 @@ QString dataErrorTitle(DataLine::Error error);
 enum class DataMoment { Opening, DuringExercise };
 // The whole text of the box: what went wrong (the line's message) and what happens now.
 QString dataErrorText(const DataLine &line, DataMoment moment);
+
+// What every model reports when its data failed: the box that tells the pupil, title and text.
+struct DataFailure {
+    QString title;
+    QString text;
+
+    // The box for a line that could not be read at that moment.
+    static DataFailure of(const DataLine &line, DataMoment moment)
+    {
+        return {dataErrorTitle(line.error), dataErrorText(line, moment)};
+    }
+};
 
 } // namespace vorsani

@@ -1,26 +1,12 @@
 #include "Memory.h"
 
-#include "DataFile.h"
-
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
+#include "RandomSource.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace vorsani {
-
-namespace {
-
-Waiter *&fakeWaiter()
-{
-    static Waiter *fake = nullptr;
-    return fake;
-}
-
-} // namespace
 
 void Schud(int n, std::span<qint16> a)
 {
@@ -31,38 +17,6 @@ void Schud(int n, std::span<qint16> a)
         // Int(Rnd * k) + 1; clamped so a generator that ever gave 1.0 cannot reach past k.
         const int j = std::min(int(std::floor(Rnd() * k)) + 1, k);
         std::swap(a[k], a[j]);
-    }
-}
-
-Waiter &waiter()
-{
-    static ClockWaiter real;
-    return fakeWaiter() ? *fakeWaiter() : real;
-}
-
-void setWaiter(Waiter *fake)
-{
-    fakeWaiter() = fake;
-}
-
-void Wacht(int seconds)
-{
-    waiter().wait(seconds * 1000);
-}
-
-void ClockWaiter::wait(int milliseconds)
-{
-    QElapsedTimer clock;
-    clock.start();
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    // A timer may fire a little early; wait out whatever the clock says is left.
-    for (qint64 left = milliseconds; left > 0; left = milliseconds - clock.elapsed()) {
-        timer.start(std::chrono::milliseconds(left));
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "SeriesModel.h"
 
 #include "Folders.h"
+#include "RandomSource.h"
 
 namespace vorsani {
 
@@ -30,13 +31,18 @@ QString SeriesModel::opgaveDecimaal()
     return QStringLiteral("Maak dit getal decimaal :");
 }
 
-bool SeriesModel::open()
+bool SeriesModel::open(Richting richting)
 {
     // A new window starts with its settings frame as designed: closed, with "10" selected.
+    m_richting = richting;
     m_option = 1;
     m_settingsShown = false;
-    m_failure = DataLine();
-    return startSeries();
+    m_failedLine = DataLine();
+    m_failure = DataFailure();
+    if (startSeries())
+        return true;
+    m_failure = DataFailure::of(m_failedLine, DataMoment::Opening);
+    return false;
 }
 
 bool SeriesModel::startSeries()
@@ -151,7 +157,7 @@ std::optional<QStringList> SeriesModel::readFields(int minFields)
 {
     const DataLine read = LeesRegel(exerciseDataPath(m_dataFile), m_line, minFields);
     if (!read.ok()) {
-        m_failure = read;
+        m_failedLine = read;
         return std::nullopt;
     }
     return read.fields;
@@ -171,7 +177,8 @@ void SeriesModel::setImg01(const QString &beeldName)
 
 void SeriesModel::fail()
 {
-    emit dataFailed();
+    m_failure = DataFailure::of(m_failedLine, DataMoment::DuringExercise);
+    emit dataFailed(m_failure);
 }
 
 } // namespace vorsani

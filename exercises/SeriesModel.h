@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataFile.h"
+#include "Richting.h"
 
 #include <QObject>
 #include <QString>
@@ -17,9 +18,9 @@ class SeriesModel : public QObject {
 public:
     enum class State { Answering, Judged, SeriesDone };
 
-    // The opening steps of a fresh window. False when no question could be read: the screen must
-    // then not be shown, and failure() holds the line that failed.
-    bool open();
+    // The opening steps of a fresh window, asking the questions the `richting` way. False when no
+    // question could be read: the screen must then not be shown, and failure() tells the pupil why.
+    bool open(Richting richting);
 
     void judge();                       // "Juist ?"
     void next();                        // "Volgende"
@@ -44,8 +45,8 @@ public:
     bool settingsShown() const { return m_settingsShown; }
     QString img01Picture() const { return m_img01; }
     static QString img02Picture() { return QStringLiteral("vorsani2.gif"); }
-    // The data line that could not be read, with its error and message.
-    const DataLine &failure() const { return m_failure; }
+    // Why the data failed, for the box: at the opening, or at dataFailed.
+    const DataFailure &failure() const { return m_failure; }
 
     // What the screen shows in the present state.
     bool juistShown() const { return m_state == State::Answering; }
@@ -63,7 +64,7 @@ signals:
     void questionShown();                 // a new question waits for an answer
     void judged(bool right);
     void seriesEnded();                   // the last question is done: the end message is due
-    void dataFailed();                    // a question could not be read during a series; nothing changed
+    void dataFailed(const DataFailure &failure); // a question could not be read during a series; nothing changed
     void img01Changed(const QString &beeldName);
 
 protected:
@@ -84,6 +85,8 @@ protected:
     void setOpgave(const QString &opgave) { m_lblOpgave = opgave; }
     void setVraag(const QString &vraag, const QString &oplossing);
     void setImg01(const QString &beeldName);
+
+    Richting richting() const { return m_richting; }
 
     static QString opgaveRomeins();
     static QString opgaveDecimaal();
@@ -108,7 +111,9 @@ private:
     bool m_settingsShown = false;
     bool m_endMessageOpen = false;
     QString m_img01;
-    DataLine m_failure;
+    Richting m_richting = Richting::NaarRomeins;
+    DataLine m_failedLine;
+    DataFailure m_failure;
 };
 
 } // namespace vorsani

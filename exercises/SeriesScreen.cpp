@@ -5,6 +5,7 @@
 #include "DataFile.h"
 #include "Dialogs.h"
 #include "Pictures.h"
+#include "PupilState.h"
 #include "SeriesModel.h"
 #include "Twips.h"
 
@@ -29,7 +30,7 @@ constexpr int kOplossingPoints = 18;
 
 bool SeriesScreen::openModel(SeriesModel &model)
 {
-    if (model.open())
+    if (model.open(static_cast<Richting>(pupil().Richting)))
         return true;
     leaveAtOpening(model.failure());
     return false;
@@ -239,10 +240,10 @@ void SeriesScreen::keyPressEvent(QKeyEvent *event)
         cmdNogEens->click();
 }
 
-void SeriesScreen::reportDataFailure()
+void SeriesScreen::reportDataFailure(const DataFailure &failure)
 {
     // The model left the last question standing; the box says the exercise stops, and it does.
-    leaveDuringExercise(*this, m_model.failure());
+    leaveDuringExercise(*this, failure);
 }
 
 } // namespace vorsani

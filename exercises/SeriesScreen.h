@@ -15,6 +15,7 @@ class QRadioButton;
 namespace vorsani {
 
 class SeriesModel;
+struct DataFailure;
 
 // Where the controls of exercises 1 and 4 differ (twips).
 struct SeriesLayout {
@@ -64,7 +65,7 @@ private:
 
     void imgInstellen_Click();
     void showEndMessage();
-    void reportDataFailure();
+    void reportDataFailure(const DataFailure &failure);
     void showFittedVraag();
     void speakJudgement();
 

@@ -1,7 +1,6 @@
 #include "Vorsani1Model.h"
 
-#include "DataFile.h"
-#include "PupilState.h"
+#include "RandomSource.h"
 
 namespace vorsani {
 
@@ -24,22 +23,22 @@ void Vorsani1Model::clearAnswer()
 
 bool Vorsani1Model::ToonVraag()
 {
-    int richting = pupil().Richting;
-    if (richting == 3) {
+    Richting asked = richting();
+    if (asked == Richting::Gemengd) {
         // Mixed: the generator goes on from the line draw, without a new seed.
         const int k = static_cast<int>(Rnd() * 10) + 1;
-        richting = k % 2 == 1 ? 1 : 2;
+        asked = k % 2 == 1 ? Richting::NaarRomeins : Richting::NaarDecimaal;
     }
     // The prompt changes only with a question read in full.
-    if (richting == 1 && LaadNaarLetters()) {
+    if (asked == Richting::NaarRomeins && LaadNaarLetters()) {
         setOpgave(opgaveRomeins());
         return true;
     }
-    if (richting == 2 && LaadNaarGetal()) {
+    if (asked == Richting::NaarDecimaal && LaadNaarGetal()) {
         setOpgave(opgaveDecimaal());
         return true;
     }
-    return richting != 1 && richting != 2;
+    return asked != Richting::NaarRomeins && asked != Richting::NaarDecimaal;
 }
 
 bool Vorsani1Model::LaadNaarLetters()

@@ -1,10 +1,7 @@
 #include "Vorsani2Model.h"
 
-#include "Dialogs.h"
 #include "Folders.h"
-#include "PupilState.h"
-
-#include <QWidget>
+#include "RandomSource.h"
 
 namespace vorsani {
 
@@ -51,15 +48,14 @@ const std::array<int, Vorsani2Model::Rows> &Vorsani2Model::answerOrder(int n)
     return kOrders.at(static_cast<std::size_t>(n - 1));
 }
 
-void Vorsani2Model::setBoxParent(QWidget *parent)
+bool Vorsani2Model::open(Richting richting)
 {
-    m_boxParent = parent;
-}
-
-bool Vorsani2Model::Form_Load()
-{
-    m_failure = DataLine();
-    return startSeries();
+    m_richting = richting;
+    m_failure = DataFailure();
+    if (startSeries())
+        return true;
+    m_failure = DataFailure::of(m_failedLine, DataMoment::Opening);
+    return false;
 }
 
 bool Vorsani2Model::startSeries()
@@ -77,7 +73,7 @@ bool Vorsani2Model::startSeries()
     m_txtAntwoord = -1;
     m_magPlaatsen = true;
     m_score = 0;
-    m_checkMessageOpen = false;
+    m_solutionsOpen = false;
     SchudAntwoorden();
     for (Antwoord &a : m_antwoorden)
         a.enabled = true;
@@ -89,12 +85,12 @@ bool Vorsani2Model::startSeries()
 bool Vorsani2Model::readSentences(int beginregel, std::array<Zin, Rows> &zinnen)
 {
     // No mixed direction here: everything but 1 asks for the decimal value.
-    const bool naarLetters = pupil().Richting == 1;
+    const bool naarLetters = m_richting == Richting::NaarRomeins;
     const QString file = exerciseDataPath(QStringLiteral("vorsani.txt"));
     for (int k = 0; k < Rows; ++k) {
         const DataLine line = LeesRegel(file, beginregel + k, kFieldsNeeded);
         if (!line.ok()) {
-            m_failure = line;
+            m_failedLine = line;
             return false;
         }
         Zin &zin = zinnen[k];
@@ -118,7 +114,7 @@ void Vorsani2Model::SchudAntwoorden()
     }
 }
 
-bool Vorsani2Model::lblAntwoord_MouseDown(int k)
+bool Vorsani2Model::pickUp(int k)
 {
     if (k < 0 || k >= Rows || !m_antwoorden[k].enabled)
         return false;
@@ -132,7 +128,7 @@ bool Vorsani2Model::canPlace(int i) const
     return m_magPlaatsen && i >= 0 && i < Rows && m_zinnen[i].lblZin2 == gap();
 }
 
-bool Vorsani2Model::lblZin2_DragDrop(int i)
+bool Vorsani2Model::place(int i)
 {
     const int k = m_txtAntwoord;
     if (!canPlace(i) || k < 0 || !m_antwoorden[k].enabled)
@@ -145,7 +141,7 @@ bool Vorsani2Model::lblZin2_DragDrop(int i)
     return true;
 }
 
-void Vorsani2Model::cmdControleer_Click()
+void Vorsani2Model::check()
 {
     if (!m_magPlaatsen)
         return; // checked already: the button is gone
@@ -161,13 +157,17 @@ void Vorsani2Model::cmdControleer_Click()
             ++m_score;
     }
     // "Nog eens" appears only once the pupil has read and closed the solutions.
-    m_checkMessageOpen = true;
+    m_solutionsOpen = true;
     emit changed();
-    dialogs().message(static_cast<QWidget *>(m_boxParent.data()), checkTitle(), checkText(),
-                      Dialogs::Icon::Information);
-    m_checkMessageOpen = false;
+    emit solutionsReady(checkText());
+}
+
+void Vorsani2Model::closeSolutions()
+{
+    if (!m_solutionsOpen)
+        return;
+    m_solutionsOpen = false;
     emit changed();
-    emit checked();
 }
 
 QString Vorsani2Model::checkText() const
@@ -178,15 +178,17 @@ QString Vorsani2Model::checkText() const
     return QStringLiteral("De juiste oplossingen zijn :\n\n") + lines.join(QLatin1Char('\n'));
 }
 
-void Vorsani2Model::cmdVolgende_Click()
+void Vorsani2Model::again()
 {
-    if (m_magPlaatsen || m_checkMessageOpen)
+    if (m_magPlaatsen || m_solutionsOpen)
         return;
-    if (!startSeries())
-        emit dataFailed();
+    if (startSeries())
+        return;
+    m_failure = DataFailure::of(m_failedLine, DataMoment::DuringExercise);
+    emit dataFailed(m_failure);
 }
 
-void Vorsani2Model::Timer1_Timer()
+void Vorsani2Model::nextPicture()
 {
     if (++m_beeldNummer > kPictures)
         m_beeldNummer = 1;

@@ -1,20 +1,18 @@
 #pragma once
 
 #include "DataFile.h"
+#include "Richting.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <array>
-
-class QWidget;
 
 namespace vorsani {
 
 // Exercise 2: ten number sentences from ten consecutive lines of Data/vorsani.txt, each with a gap,
 // and a column with their ten answers in one of five fixed orders. The pupil places answers in
 // gaps; "Juist ?" marks every row. One object lives for the whole run; its screen is made anew at
-// every opening and only shows what this object holds.
+// every opening, only shows what this object holds and shows the box of solutions.
 class Vorsani2Model final : public QObject {
     Q_OBJECT
 public:
@@ -50,20 +48,21 @@ public:
     // answerOrder(n)[k].
     static const std::array<int, Rows> &answerOrder(int n);
 
-    // The opening of a fresh window. False when the data could not be read: then nothing of the
-    // exercise changed, the screen must not be shown, and failure() tells what went wrong.
-    bool Form_Load();
+    // The opening of a fresh window, the sentences asked the `richting` way (anything but
+    // NaarRomeins asks for the number). False when the data could not be read: then nothing of the
+    // exercise changed, the screen must not be shown, and failure() tells the pupil why.
+    bool open(Richting richting);
 
-    // MouseDown of lblAntwoord(k), any button: remembers which answer is being moved.
-    // A placed (disabled) answer cannot be picked up: false.
-    bool lblAntwoord_MouseDown(int k);
+    // The pupil picks up answer k to move it. A placed (disabled) answer cannot be picked up: false.
+    bool pickUp(int k);
     // Whether gap i takes an answer now: placing is allowed and the gap is still empty.
     bool canPlace(int i) const;
-    // DragDrop of lblZin2(i): places the answer last picked up, if the gap takes it. True if placed.
-    bool lblZin2_DragDrop(int i);
-    void cmdControleer_Click();           // "Juist ?"
-    void cmdVolgende_Click();             // "Nog eens"
-    void Timer1_Timer();                  // the next of the five pictures
+    // Places the answer last picked up in gap i, if the gap takes it. True if placed.
+    bool place(int i);
+    void check();                         // "Juist ?": marks every row, then solutionsReady
+    void closeSolutions();                // the pupil has read the solutions
+    void again();                         // "Nog eens"
+    void nextPicture();                   // the next of the five pictures
 
     const Zin &zin(int i) const { return m_zinnen.at(i); }
     const Antwoord &antwoord(int k) const { return m_antwoorden.at(k); }
@@ -74,25 +73,23 @@ public:
     int BeeldNummer() const { return m_beeldNummer; }
     int txtAntwoord() const { return m_txtAntwoord; } // -1 before any answer was picked up
     QString img01Picture() const { return m_img01; }
-    const DataLine &failure() const { return m_failure; }
+    // Why the data failed, for the box: at the opening, or at dataFailed.
+    const DataFailure &failure() const { return m_failure; }
 
     // What the screen shows in the present state.
     bool controleerShown() const { return m_magPlaatsen; }
     bool scoreShown() const { return !m_magPlaatsen; }
-    bool volgendeShown() const { return !m_magPlaatsen && !m_checkMessageOpen; }
+    bool volgendeShown() const { return !m_magPlaatsen && !m_solutionsOpen; }
 
     // The right solutions, as the message box after "Juist ?" lists them.
     QString checkText() const;
 
-    // The window that owns the message box; the model only passes it on.
-    void setBoxParent(QWidget *parent);
-
 signals:
     void changed();                         // anything on the screen may read differently now
     void sentencesShown();                  // ten new sentences wait for their answers
-    void checked();                         // the check's message box was closed
+    void solutionsReady(const QString &text); // every row is marked: the box of solutions is due
     void img01Changed(const QString &beeldName);
-    void dataFailed();                      // "Nog eens" could not read its sentences: see failure()
+    void dataFailed(const DataFailure &failure); // "Nog eens" could not read its sentences
 
 private:
     bool startSeries(); // the opening's steps 2 to 13
@@ -109,10 +106,11 @@ private:
     // Lives as long as the model: neither "Nog eens" nor a new opening sets it back.
     int m_beeldNummer = 0;
     int m_txtAntwoord = -1;
-    bool m_checkMessageOpen = false;
+    bool m_solutionsOpen = false;
+    Richting m_richting = Richting::NaarRomeins;
     QString m_img01;
-    DataLine m_failure;
-    QPointer<QObject> m_boxParent; // a QWidget; held weakly as it may close first
+    DataLine m_failedLine;
+    DataFailure m_failure;
 };
 
 } // namespace vorsani

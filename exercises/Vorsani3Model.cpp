@@ -1,14 +1,13 @@
 #include "Vorsani3Model.h"
 
-#include "Dialogs.h"
 #include "Folders.h"
-#include "Geluid.h"
 #include "Memory.h"
-#include "PupilState.h"
+#include "RandomSource.h"
+#include "SoundPlayer.h"
+#include "Waiter.h"
 
 #include <QScopedValueRollback>
 #include <QSet>
-#include <QWidget>
 
 namespace vorsani {
 
@@ -25,11 +24,6 @@ Vorsani3Model::Vorsani3Model(QObject *parent)
     m_kant.fill(Kant::Rug);
 }
 
-void Vorsani3Model::setBoxParent(QWidget *parent)
-{
-    m_boxParent = parent;
-}
-
 QString Vorsani3Model::endTitle()
 {
     return QStringLiteral("Resultaat");
@@ -41,14 +35,15 @@ QString Vorsani3Model::endText()
                           "Je krijgt nu de volgende oefening. Veel succes.");
 }
 
-bool Vorsani3Model::Form_Load()
+bool Vorsani3Model::open(Richting richting)
 {
     // A new window starts as designed: the settings frame closed and the sounds on.
+    m_richting = richting;
     m_settingsShown = false;
-    m_chkGeluid = true;
+    m_soundsOn = true;
+    m_endMessageOpen = false;
     m_pending.clear();
-    m_failureTitle.clear();
-    m_failureText.clear();
+    m_failure = DataFailure();
     if (!newBoard(DataMoment::Opening))
         return false;
     startGame();
@@ -114,7 +109,7 @@ bool Vorsani3Model::newBoard(DataMoment moment)
 bool Vorsani3Model::VerdeelParen(QStringList &eerste, QStringList &tweede, DataMoment moment)
 {
     // Direction 2 deals the Roman numeral first and its value second, as exercises 1 and 2 ask it.
-    const int veld = pupil().Richting == 2 ? 2 : 0;
+    const int veld = m_richting == Richting::NaarDecimaal ? 2 : 0;
     for (int poging = 0; poging < MaxTrekkingen; ++poging) {
         m_startLine = KiesRegel(LaatsteStartRegel);
         eerste.clear();
@@ -122,7 +117,7 @@ bool Vorsani3Model::VerdeelParen(QStringList &eerste, QStringList &tweede, DataM
         for (int i = 0; i < Paren; ++i) {
             const DataLine line = LeesRegel(exerciseDataPath(kDataFile), m_startLine + i, 4);
             if (!line.ok()) {
-                fail(dataErrorTitle(line.error), dataErrorText(line, moment));
+                fail(line, moment);
                 return false;
             }
             eerste << line.fields.at(veld);
@@ -138,38 +133,45 @@ bool Vorsani3Model::VerdeelParen(QStringList &eerste, QStringList &tweede, DataM
     faulty.message = QStringLiteral("In het bestand %1 zijn geen zes regels na elkaar te vinden met zes "
                                     "verschillende antwoorden.\nDe oefening kan niet beginnen.")
                          .arg(kDataFile);
-    fail(dataErrorTitle(faulty.error), dataErrorText(faulty, moment));
+    fail(faulty, moment);
     return false;
 }
 
-void Vorsani3Model::fail(const QString &title, const QString &text)
+void Vorsani3Model::fail(const DataLine &line, DataMoment moment)
 {
-    m_failureTitle = title;
-    m_failureText = text;
+    m_failure = DataFailure::of(line, moment);
 }
 
-void Vorsani3Model::lblKaart_Click(int index)
+// No new board during the game: nothing waits any more, and the screen leaves.
+void Vorsani3Model::failDuringGame()
 {
-    if (index < 0 || index >= Kaarten)
+    m_pending.clear();
+    emit changed();
+    emit dataFailed(m_failure);
+}
+
+void Vorsani3Model::turn(int card)
+{
+    if (card < 0 || card >= Kaarten)
         return;
     // The end message closes the board it was aimed at; a click behind it has nothing to turn.
     if (m_endMessageOpen)
         return;
-    run(index);
+    run(card);
 }
 
-void Vorsani3Model::imgInstellen_Click()
+void Vorsani3Model::openSettings()
 {
     m_settingsShown = true;
     emit changed();
 }
 
-void Vorsani3Model::setChkGeluid(bool on)
+void Vorsani3Model::setSoundsOn(bool on)
 {
-    m_chkGeluid = on;
+    m_soundsOn = on;
 }
 
-void Vorsani3Model::cmdInstellen_Click()
+void Vorsani3Model::closeSettings()
 {
     run(Restart);
 }
@@ -183,14 +185,12 @@ void Vorsani3Model::run(int action)
     while (!m_pending.isEmpty()) {
         const int next = m_pending.dequeue();
         if (next != Restart) {
-            turn(next);
+            play(next);
             continue;
         }
         m_settingsShown = false;
         if (!newBoard(DataMoment::DuringExercise)) {
-            m_pending.clear();
-            emit changed();
-            emit dataFailed(m_failureTitle, m_failureText);
+            failDuringGame();
             return;
         }
         startGame();
@@ -199,7 +199,7 @@ void Vorsani3Model::run(int action)
 
 void Vorsani3Model::speel(const QByteArray &sound)
 {
-    if (m_chkGeluid)
+    if (m_soundsOn)
         SpeelGeluid(sound);
 }
 
@@ -211,7 +211,7 @@ void Vorsani3Model::showCard(int card, const QString &text)
     emit cardTurned(card);
 }
 
-void Vorsani3Model::turn(int card)
+void Vorsani3Model::play(int card)
 {
     if (m_controleShown) {
         m_controleShown = false;
@@ -262,17 +262,22 @@ void Vorsani3Model::endBoard()
 {
     // Clicks that waited for this turn were aimed at the board that is done now.
     m_pending.removeIf([](int action) { return action != Restart; });
+    // The screen shows the message now and calls closeEndMessage() once it is read; a "Sluiten"
+    // meanwhile waits in the queue and runs after the new board.
     m_endMessageOpen = true;
-    dialogs().message(qobject_cast<QWidget *>(m_boxParent.data()), endTitle(), endText(),
-                      Dialogs::Icon::Information);
+    emit boardDone();
+}
+
+void Vorsani3Model::closeEndMessage()
+{
+    if (!m_endMessageOpen)
+        return;
     m_endMessageOpen = false;
     if (!newBoard(DataMoment::DuringExercise)) {
-        m_pending.clear();
-        emit changed();
-        emit dataFailed(m_failureTitle, m_failureText);
+        failDuringGame();
         return;
     }
-    emit boardDone();
+    emit boardDealt();
 }
 
 } // namespace vorsani

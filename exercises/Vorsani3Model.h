@@ -1,23 +1,22 @@
 #pragma once
 
 #include "DataFile.h"
+#include "Richting.h"
 
 #include <QByteArray>
 #include <QObject>
-#include <QPointer>
 #include <QQueue>
 #include <QString>
 #include <QStringList>
 #include <array>
-
-class QWidget;
 
 namespace vorsani {
 
 // Exercise 3, the memory game: twelve cards hide six pairs of a number and its other form. The
 // pupil turns two cards a turn; a pair found is removed and uncovers part of the picture. When all
 // six are found a new board follows and the score goes on counting. One object lives for the whole
-// run; its screen is made anew at every opening and only shows what this object holds.
+// run; its screen is made anew at every opening, only shows what this object holds and shows the
+// end message.
 class Vorsani3Model final : public QObject {
     Q_OBJECT
 public:
@@ -32,14 +31,17 @@ public:
 
     explicit Vorsani3Model(QObject *parent = nullptr);
 
-    // The opening steps of a fresh window. False when no board could be dealt: the screen must then
-    // not be shown; failureTitle() and failureText() hold the box for the pupil.
-    bool Form_Load();
+    // The opening steps of a fresh window; NaarDecimaal deals the Roman numeral first, anything
+    // else the number. False when no board could be dealt: the screen must then not be shown, and
+    // failure() tells the pupil why.
+    bool open(Richting richting);
 
-    void lblKaart_Click(int index);     // a click on the middle strip of a card
-    void imgInstellen_Click();          // shows the settings frame
-    void setChkGeluid(bool on);         // "aan / uit", read at every sound
-    void cmdInstellen_Click();          // "Sluiten": hides the settings frame and starts afresh
+    // The pupil turns a card. During a turn's sounds and pause it waits its turn, in order.
+    void turn(int card);
+    void openSettings();                // shows the settings frame
+    void setSoundsOn(bool on);          // "aan / uit", read at every sound
+    void closeSettings();               // "Sluiten": hides the settings frame and starts afresh
+    void closeEndMessage();             // the pupil has read the end message: a new board lies
 
     const std::array<qint16, Kaarten + 1> &KaartPaar() const { return m_kaartPaar; }
     int Toestand() const { return m_toestand; }
@@ -58,14 +60,11 @@ public:
     bool controleShown() const { return m_controleShown; }
     bool lastFound() const { return m_lastFound; }
     bool settingsShown() const { return m_settingsShown; }
-    bool chkGeluid() const { return m_chkGeluid; }
+    bool soundsOn() const { return m_soundsOn; }
     bool busy() const { return m_busy; }
 
-    QString failureTitle() const { return m_failureTitle; }
-    QString failureText() const { return m_failureText; }
-
-    // The window that owns the end message box; the model only passes it on.
-    void setBoxParent(QWidget *parent);
+    // Why the data failed, for the box: at the opening, or at dataFailed.
+    const DataFailure &failure() const { return m_failure; }
 
     static QString endTitle();
     static QString endText();
@@ -75,8 +74,9 @@ signals:
     void img01Changed(const QString &beeldName);
     void cardTurned(int card);               // a card shows its face
     void turnEnded(bool found);              // both cards are removed or face down again
-    void boardDone();                        // the end message was closed and a new board lies
-    void dataFailed(const QString &title, const QString &text); // no new board: back to the menu
+    void boardDone();                        // all six pairs are found: the end message is due
+    void boardDealt();                       // the end message was closed and a new board lies
+    void dataFailed(const DataFailure &failure); // no new board: back to the menu
 
 private:
     enum : int { Restart = -1 };             // a "Sluiten" waiting in the queue of actions
@@ -87,11 +87,12 @@ private:
     static std::array<qint16, Kaarten + 1> SchudKaarten();
     bool VerdeelParen(QStringList &eerste, QStringList &tweede, DataMoment moment);
     void run(int action);
-    void turn(int card);
+    void play(int card);                     // one card of a turn, with its sounds and the pause
     void endBoard();
     void showCard(int card, const QString &text);
     void speel(const QByteArray &sound);
-    void fail(const QString &title, const QString &text);
+    void fail(const DataLine &line, DataMoment moment);
+    void failDuringGame();
 
     std::array<qint16, Kaarten + 1> m_kaartPaar{};
     std::array<Kant, Kaarten> m_kant{};
@@ -108,7 +109,7 @@ private:
     bool m_controleShown = false;
     bool m_lastFound = false;
     bool m_settingsShown = false;
-    bool m_chkGeluid = true;
+    bool m_soundsOn = true;
     QByteArray m_blip, m_goed, m_fout;
 
     // A turn holds the thread through sounds and a pause; anything that reaches the model meanwhile
@@ -117,9 +118,8 @@ private:
     bool m_busy = false;
     bool m_endMessageOpen = false;
 
-    QString m_failureTitle;
-    QString m_failureText;
-    QPointer<QObject> m_boxParent;
+    Richting m_richting = Richting::NaarRomeins;
+    DataFailure m_failure;
 };
 
 } // namespace vorsani

@@ -1,7 +1,5 @@
 #include "Vorsani4Model.h"
 
-#include "PupilState.h"
-
 namespace vorsani {
 
 Vorsani4Model::Vorsani4Model(QObject *parent)
@@ -35,7 +33,7 @@ bool Vorsani4Model::ToonVraag()
 {
     // There is no mixed direction here: everything but 1 asks for the decimal form.
     // The prompt changes only with a question read in full.
-    const bool toRoman = pupil().Richting == 1;
+    const bool toRoman = richting() == Richting::NaarRomeins;
     if (!(toRoman ? LaadNaarLetters() : LaadNaarGetal()))
         return false;
     setOpgave(toRoman ? opgaveRomeins() : opgaveDecimaal());

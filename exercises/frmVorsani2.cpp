@@ -6,6 +6,7 @@
 #include "Dialogs.h"
 #include "Look.h"
 #include "Pictures.h"
+#include "PupilState.h"
 #include "Twips.h"
 #include "Vorsani2Model.h"
 
@@ -21,8 +22,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
-
-#include <functional>
 
 namespace vorsani {
 
@@ -99,6 +98,7 @@ void placeText(QLabel *label, int textLeft, int textTop)
 // An answer or a gap: a label of the row font that the keyboard can reach and that shows it has
 // the focus with a dotted frame. A picked-up answer shows a light card around it.
 class RowLabel : public QLabel {
+    Q_OBJECT
 public:
     explicit RowLabel(QWidget *parent) : QLabel(parent)
     {
@@ -106,8 +106,6 @@ public:
         setMargin(focusRoom());
         setFocusPolicy(Qt::TabFocus); // the mouse places without moving the keyboard's place
     }
-
-    std::function<void()> activated; // Enter or Space, as a click would
 
     void setSelected(bool selected)
     {
@@ -138,8 +136,7 @@ protected:
             return;
         }
         event->accept();
-        if (activated)
-            activated();
+        emit activated();
     }
 
     void focusInEvent(QFocusEvent *event) override
@@ -153,12 +150,16 @@ protected:
         update();
     }
 
+signals:
+    void activated(); // Enter or Space, as a click would
+
 private:
     bool m_selected = false;
 };
 
 // lblAntwoord(k): any mouse button picks the answer up; moving with the button held drags it.
 class AnswerLabel final : public RowLabel {
+    Q_OBJECT
 public:
     AnswerLabel(QWidget *parent, int k) : RowLabel(parent), m_k(k)
     {
@@ -170,14 +171,19 @@ public:
         setPalette(p);
     }
 
-    std::function<bool()> pressed; // tells the model; false when the answer cannot be picked up
+    // The answer was picked up by the press just made: moving on with the button held drags it.
+    void armDrag() { m_dragging = true; }
+
+signals:
+    void pressed(); // any button
 
 protected:
     void mousePressEvent(QMouseEvent *event) override
     {
         event->accept();
         m_pressPos = event->position().toPoint();
-        m_dragging = pressed && pressed();
+        m_dragging = false;
+        emit pressed();
     }
 
     void mouseMoveEvent(QMouseEvent *event) override
@@ -229,23 +235,17 @@ private:
 
 // lblZin2(i): takes a dropped answer, or the answer picked up before a click on it.
 class GapLabel final : public RowLabel {
+    Q_OBJECT
 public:
-    GapLabel(QWidget *parent, int i, Vorsani2Model &model) : RowLabel(parent), m_i(i), m_model(model)
+    GapLabel(QWidget *parent, int i, const Vorsani2Model &model) : RowLabel(parent), m_i(i), m_model(model)
     {
         setObjectName(indexed("lblZin2", i));
         setAcceptDrops(true);
+        connect(this, &RowLabel::activated, this, &GapLabel::placeAsked);
     }
 
-    std::function<void()> placed; // after an answer was accepted, by drop, click or key
-
-    bool place()
-    {
-        if (!m_model.lblZin2_DragDrop(m_i))
-            return false;
-        if (placed)
-            placed();
-        return true;
-    }
+signals:
+    void placeAsked(); // by drop, click or key: the answer picked up goes here, if the gap takes it
 
 protected:
     // Nothing changes while an answer passes over: the drag's pointer alone says whether it fits.
@@ -256,16 +256,23 @@ protected:
     void mousePressEvent(QMouseEvent *event) override
     {
         event->accept();
-        place();
+        emit placeAsked();
     }
 
 private:
     void answer(QDropEvent *event, bool drop)
     {
-        if (fits(event->mimeData()) && (!drop || place()))
+        if (fits(event->mimeData()) && (!drop || placed()))
             event->acceptProposedAction();
         else
             event->ignore();
+    }
+
+    // Asks for the drop; the gap took the answer when it no longer takes one.
+    bool placed()
+    {
+        emit placeAsked();
+        return !m_model.canPlace(m_i);
     }
 
     // Only an answer of this screen, the one last picked up, into a gap that takes it.
@@ -279,7 +286,7 @@ private:
     }
 
     int m_i;
-    Vorsani2Model &m_model;
+    const Vorsani2Model &m_model;
 };
 
 QPixmap markPicture(Vorsani2Model::Mark mark)
@@ -302,10 +309,15 @@ void showButton(QPushButton *button, bool shown)
 
 frmVorsani2 *frmVorsani2::open(Vorsani2Model &model, QWidget *parent)
 {
-    if (model.Form_Load())
+    if (Form_Load(model))
         return new frmVorsani2(model, parent);
     leaveAtOpening(model.failure());
     return nullptr;
+}
+
+bool frmVorsani2::Form_Load(Vorsani2Model &model)
+{
+    return model.open(static_cast<Richting>(pupil().Richting));
 }
 
 QString frmVorsani2::mimeType()
@@ -328,15 +340,14 @@ frmVorsani2::frmVorsani2(Vorsani2Model &model, QWidget *parent)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(Vorsani2Model::Timer1Interval);
-    connect(Timer1, &QTimer::timeout, &m_model, &Vorsani2Model::Timer1_Timer);
+    connect(Timer1, &QTimer::timeout, this, &frmVorsani2::Timer1_Timer);
     Timer1->start();
 
     connect(&m_model, &Vorsani2Model::changed, this, &frmVorsani2::refresh);
     connect(&m_model, &Vorsani2Model::img01Changed, this, [this](const QString &name) { loadPicture(img01, name); });
     connect(&m_model, &Vorsani2Model::sentencesShown, this, [this] { lblAntwoord[0]->setFocus(); });
-    connect(&m_model, &Vorsani2Model::checked, this, [this] { cmdVolgende->setFocus(); });
+    connect(&m_model, &Vorsani2Model::solutionsReady, this, &frmVorsani2::showSolutions);
     connect(&m_model, &Vorsani2Model::dataFailed, this, &frmVorsani2::reportDataFailure);
-    m_model.setBoxParent(this);
 
     loadPicture(img01, m_model.img01Picture());
     refresh();
@@ -378,11 +389,7 @@ void frmVorsani2::buildRows()
         lblZin1[i] = label(this, zin1.c_str(), QString(), TwPoint{kLayout.zinX, rowTop(i)}, rowFont(), Colour::DarkBlue);
 
         auto *gap = new GapLabel(this, i, m_model);
-        gap->activated = [gap] { gap->place(); };
-        gap->placed = [this, gap] {
-            if (gap->hasFocus())
-                focusNextAnswer();
-        };
+        connect(gap, &GapLabel::placeAsked, this, [this, i] { lblZin2_DragDrop(i); });
         lblZin2[i] = gap;
     }
 }
@@ -391,11 +398,11 @@ void frmVorsani2::buildAnswerColumn()
 {
     for (int k = 0; k < Vorsani2Model::Rows; ++k) {
         auto *answer = new AnswerLabel(this, k);
-        answer->pressed = [this, k] { return m_model.lblAntwoord_MouseDown(k); };
-        answer->activated = [this, k] {
-            if (m_model.lblAntwoord_MouseDown(k))
+        connect(answer, &AnswerLabel::pressed, this, [this, k] { lblAntwoord_MouseDown(k); });
+        connect(answer, &RowLabel::activated, this, [this, k] {
+            if (m_model.pickUp(k))
                 focusFirstEmptyGap();
-        };
+        });
         lblAntwoord[k] = answer;
     }
 }
@@ -407,8 +414,8 @@ void frmVorsani2::buildButtons()
     cmdVolgende = button(this, "cmdVolgende", QStringLiteral("Nog eens"), kLayout.cmdVolgende, big, Colour::Green);
     for (QPushButton *b : {cmdControleer, cmdVolgende})
         b->setAutoDefault(true); // Enter presses the button that has the focus
-    connect(cmdControleer, &QPushButton::clicked, &m_model, &Vorsani2Model::cmdControleer_Click);
-    connect(cmdVolgende, &QPushButton::clicked, &m_model, &Vorsani2Model::cmdVolgende_Click);
+    connect(cmdControleer, &QPushButton::clicked, this, &frmVorsani2::cmdControleer_Click);
+    connect(cmdVolgende, &QPushButton::clicked, this, &frmVorsani2::cmdVolgende_Click);
 }
 
 void frmVorsani2::buildScore()
@@ -509,9 +516,46 @@ void frmVorsani2::focusNextAnswer()
     cmdControleer->setFocus(Qt::TabFocusReason);
 }
 
-void frmVorsani2::reportDataFailure()
+void frmVorsani2::lblAntwoord_MouseDown(int k)
 {
-    leaveDuringExercise(*this, m_model.failure());
+    if (m_model.pickUp(k))
+        static_cast<AnswerLabel *>(lblAntwoord[k])->armDrag();
+}
+
+void frmVorsani2::lblZin2_DragDrop(int i)
+{
+    // Placed from the keyboard, the keyboard goes on to the next answer to place.
+    if (m_model.place(i) && lblZin2[i]->hasFocus())
+        focusNextAnswer();
+}
+
+void frmVorsani2::cmdControleer_Click()
+{
+    m_model.check();
+}
+
+void frmVorsani2::cmdVolgende_Click()
+{
+    m_model.again();
+}
+
+void frmVorsani2::Timer1_Timer()
+{
+    m_model.nextPicture();
+}
+
+void frmVorsani2::showSolutions(const QString &text)
+{
+    dialogs().message(this, Vorsani2Model::checkTitle(), text, Dialogs::Icon::Information);
+    m_model.closeSolutions();
+    cmdVolgende->setFocus();
+}
+
+void frmVorsani2::reportDataFailure(const DataFailure &failure)
+{
+    leaveDuringExercise(*this, failure);
 }
 
 } // namespace vorsani
+
+#include "frmVorsani2.moc"

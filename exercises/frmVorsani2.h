@@ -11,6 +11,7 @@ class QTimer;
 namespace vorsani {
 
 class Vorsani2Model;
+struct DataFailure;
 
 // Exercise 2 on screen: ten sentences with a gap each and a column of answers that the pupil drags
 // into the gaps. Without dragging, a click on an answer and then on a gap places it too, and so do
@@ -30,6 +31,14 @@ public:
     // Places every gap 120 twips after its question, as wide as the question's text in its font.
     void SchikZinnen();
 
+    // Where the pupil's actions land; each passes on to the model.
+    static bool Form_Load(Vorsani2Model &model); // the opening, in the direction the pupil chose
+    void lblAntwoord_MouseDown(int k);            // any button: picks answer k up
+    void lblZin2_DragDrop(int i);                 // a drop, click or Enter on gap i
+    void cmdControleer_Click();                   // "Juist ?"
+    void cmdVolgende_Click();                     // "Nog eens"
+    void Timer1_Timer();                          // the next of the five pictures
+
 private:
     void buildInstructions();
     void buildPicture();
@@ -43,7 +52,8 @@ private:
     void speakRow(int i);
     void focusFirstEmptyGap();
     void focusNextAnswer();
-    void reportDataFailure();
+    void showSolutions(const QString &text);
+    void reportDataFailure(const DataFailure &failure);
 
     Vorsani2Model &m_model;
     QLabel *img01 = nullptr;

@@ -7,6 +7,7 @@
 #include "Folders.h"
 #include "Look.h"
 #include "Pictures.h"
+#include "PupilState.h"
 #include "Vorsani3Model.h"
 
 #include <QCheckBox>
@@ -81,10 +82,15 @@ TwRect cardRect(int c)
 
 frmVorsani3 *frmVorsani3::open(Vorsani3Model &model, QWidget *parent)
 {
-    if (model.Form_Load())
+    if (Form_Load(model))
         return new frmVorsani3(model, parent);
-    leaveAtOpening(model.failureTitle(), model.failureText());
+    leaveAtOpening(model.failure());
     return nullptr;
+}
+
+bool frmVorsani3::Form_Load(Vorsani3Model &model)
+{
+    return model.open(static_cast<Richting>(pupil().Richting));
 }
 
 frmVorsani3::frmVorsani3(Vorsani3Model &model, QWidget *parent)
@@ -97,17 +103,12 @@ frmVorsani3::frmVorsani3(Vorsani3Model &model, QWidget *parent)
     buildScore();
     buildSettings();
 
-    connect(this, &ScreenFrame::instellenClicked, &m_model, &Vorsani3Model::imgInstellen_Click);
+    connect(this, &ScreenFrame::instellenClicked, this, &frmVorsani3::imgInstellen_Click);
     connect(&m_model, &Vorsani3Model::changed, this, &frmVorsani3::refresh);
     connect(&m_model, &Vorsani3Model::img01Changed, this, [this](const QString &name) { loadPicture(img01, name); });
     connect(&m_model, &Vorsani3Model::dataFailed, this, &frmVorsani3::reportDataFailure);
-    connect(&m_model, &Vorsani3Model::boardDone, this, [this] { focusCard(0); }); // the keyboard goes to the new board
-    // The settings frame takes the keyboard when it opens.
-    connect(this, &ScreenFrame::instellenClicked, this, [this] {
-        if (fraInstellen4->isVisible())
-            chkGeluid->setFocus(Qt::TabFocusReason);
-    });
-    m_model.setBoxParent(this);
+    connect(&m_model, &Vorsani3Model::boardDone, this, &frmVorsani3::showEndMessage);
+    connect(&m_model, &Vorsani3Model::boardDealt, this, [this] { focusCard(0); }); // the keyboard goes to the new board
     loadPicture(img01, m_model.img01Picture());
     refresh();
     focusCard(0); // the keyboard starts on the board
@@ -143,7 +144,7 @@ void frmVorsani3::buildCards()
         strip->setFont(kCardFont);
         strip->setAlignment(Qt::AlignCenter);
         strip->setCursor(handCursor());
-        connect(strip, &ClickLabel::clicked, &m_model, [this, c] { m_model.lblKaart_Click(c); });
+        connect(strip, &ClickLabel::clicked, this, [this, c] { lblKaart_Click(c); });
         lblKaart[c] = strip;
     }
 }
@@ -168,14 +169,14 @@ void frmVorsani3::buildSettings()
     chkGeluid->setGeometry(twRect(kLayout.chkGeluid));
     chkGeluid->setFont(Font::arial(11).bold());
     setTextColour(chkGeluid, Colour::DarkBlue);
-    connect(chkGeluid, &QCheckBox::toggled, &m_model, &Vorsani3Model::setChkGeluid);
+    connect(chkGeluid, &QCheckBox::toggled, &m_model, &Vorsani3Model::setSoundsOn);
 
     cmdInstellen = button(fraInstellen4, "cmdInstellen", QStringLiteral("Sluiten"), kLayout.cmdInstellen,
                           Font::arial(10).bold());
     setSpoken(chkGeluid, QStringLiteral("geluiden ? aan / uit"));
     markFocus(chkGeluid);
     pressOnEnter(chkGeluid, cmdInstellen);
-    connect(cmdInstellen, &QPushButton::clicked, &m_model, &Vorsani3Model::cmdInstellen_Click);
+    connect(cmdInstellen, &QPushButton::clicked, this, &frmVorsani3::cmdInstellen_Click);
     fraInstellen4->hide();
 }
 
@@ -206,8 +207,8 @@ void frmVorsani3::refresh()
     if (focusedCard >= 0 && lblKaart[focusedCard]->isHidden())
         focusCard(focusedCard); // a found pair leaves the board: the keyboard goes on to a card still there
     fraInstellen4->setVisible(m_model.settingsShown());
-    if (chkGeluid->isChecked() != m_model.chkGeluid())
-        chkGeluid->setChecked(m_model.chkGeluid());
+    if (chkGeluid->isChecked() != m_model.soundsOn())
+        chkGeluid->setChecked(m_model.soundsOn());
 }
 
 // A face-down card has no text to read; it is named by its place so the pupil can tell them apart.
@@ -261,9 +262,33 @@ void frmVorsani3::keyPressEvent(QKeyEvent *event)
         lblKaart[c]->setFocus(Qt::TabFocusReason);
 }
 
-void frmVorsani3::reportDataFailure(const QString &title, const QString &text)
+void frmVorsani3::lblKaart_Click(int index)
 {
-    leaveDuringExercise(*this, title, text);
+    m_model.turn(index);
+}
+
+void frmVorsani3::imgInstellen_Click()
+{
+    m_model.openSettings();
+    // The settings frame takes the keyboard when it opens.
+    if (fraInstellen4->isVisible())
+        chkGeluid->setFocus(Qt::TabFocusReason);
+}
+
+void frmVorsani3::cmdInstellen_Click()
+{
+    m_model.closeSettings();
+}
+
+void frmVorsani3::showEndMessage()
+{
+    dialogs().message(this, Vorsani3Model::endTitle(), Vorsani3Model::endText(), Dialogs::Icon::Information);
+    m_model.closeEndMessage();
+}
+
+void frmVorsani3::reportDataFailure(const DataFailure &failure)
+{
+    leaveDuringExercise(*this, failure);
 }
 
 } // namespace vorsani

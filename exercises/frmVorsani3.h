@@ -15,6 +15,7 @@ namespace vorsani {
 
 class ClickLabel;
 class Vorsani3Model;
+struct DataFailure;
 
 // Exercise 3 on screen: the memory game. It only shows its model and passes the clicks on.
 class frmVorsani3 final : public ScreenFrame {
@@ -26,6 +27,12 @@ public:
 
     explicit frmVorsani3(Vorsani3Model &model, QWidget *parent = nullptr);
 
+    // Where the pupil's actions land; each passes on to the model.
+    static bool Form_Load(Vorsani3Model &model); // the opening, in the direction the pupil chose
+    void lblKaart_Click(int index);               // the middle strip of a card
+    void imgInstellen_Click();                    // shows the settings frame
+    void cmdInstellen_Click();                    // "Sluiten": a new game
+
 private:
     void buildTexts();
     void buildCards();
@@ -33,7 +40,8 @@ private:
     void buildSettings();
     void loadCardPictures();
     void refresh();
-    void reportDataFailure(const QString &title, const QString &text);
+    void showEndMessage();
+    void reportDataFailure(const DataFailure &failure);
     void speakCard(int c);
     int cardOnTable(int from, int step) const;
     void focusCard(int from);

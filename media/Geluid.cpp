@@ -1,13 +1,11 @@
 #include "Geluid.h"
 
-#include "Folders.h"
 #include "WavImage.h"
 
 #include <QAudioDevice>
 #include <QAudioSink>
 #include <QBuffer>
 #include <QEventLoop>
-#include <QFile>
 #include <QMediaDevices>
 #include <QTimer>
 
@@ -16,12 +14,6 @@
 namespace vorsani {
 
 namespace {
-
-SoundPlayer *&fakePlayer()
-{
-    static SoundPlayer *fake = nullptr;
-    return fake;
-}
 
 // Runs until the sound has had its full duration and the sink, if any, has played what it holds.
 // User input stays queued meanwhile, so clicks made during a sound come afterwards, in order.
@@ -73,40 +65,6 @@ private:
 };
 
 } // namespace
-
-QByteArray LeesGeluid(const QString &name)
-{
-    QFile file(effectPath(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray sound;
-    char block[1024];
-    for (;;) {
-        const qint64 n = file.read(block, sizeof block);
-        if (n < 0)
-            return {};
-        if (n == 0)
-            break;
-        sound.append(block, qsizetype(n));
-    }
-    return sound;
-}
-
-void SpeelGeluid(const QByteArray &wav)
-{
-    soundPlayer().play(wav);
-}
-
-SoundPlayer &soundPlayer()
-{
-    static AudioSoundPlayer real;
-    return fakePlayer() ? *fakePlayer() : real;
-}
-
-void setSoundPlayer(SoundPlayer *fake)
-{
-    fakePlayer() = fake;
-}
 
 void AudioSoundPlayer::play(const QByteArray &wav)
 {

@@ -102,23 +102,11 @@ std::optional<QString> QtDialogs::prompt(QWidget *parent, const QString &title, 
     return answer;
 }
 
-namespace {
-Dialogs *&current()
-{
-    static Dialogs *installed = nullptr;
-    return installed;
-}
-} // namespace
-
-Dialogs &dialogs()
+template <>
+Dialogs &Seam<Dialogs>::production()
 {
     static QtDialogs real;
-    return current() ? *current() : real;
-}
-
-void setDialogs(Dialogs *replacement)
-{
-    current() = replacement;
+    return real;
 }
 
 } // namespace vorsani

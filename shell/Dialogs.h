@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Seam.h"
+
 #include <QString>
 #include <optional>
 
@@ -26,8 +28,13 @@ public:
     std::optional<QString> prompt(QWidget *parent, const QString &title, const QString &label) override;
 };
 
-Dialogs &dialogs();
-// Installs another implementation (tests); nullptr goes back to QtDialogs. Not owned.
-void setDialogs(Dialogs *replacement);
+// QtDialogs unless a test installed its own.
+template <>
+Dialogs &Seam<Dialogs>::production();
+
+inline Dialogs &dialogs()
+{
+    return Seam<Dialogs>::get();
+}
 
 } // namespace vorsani

@@ -4,23 +4,11 @@
 
 namespace vorsani {
 
-namespace {
-Navigator *&current()
+template <>
+Navigator &Seam<Navigator>::production()
 {
-    static Navigator *installed = nullptr;
-    return installed;
-}
-} // namespace
-
-Navigator &navigator()
-{
-    Q_ASSERT_X(current(), "navigator", "no navigator installed");
-    return *current();
-}
-
-void setNavigator(Navigator *installed)
-{
-    current() = installed;
+    // The roads need the whole program; there is nothing sensible to fall back on.
+    qFatal("No navigator installed: main installs the program's roads before the first screen");
 }
 
 } // namespace vorsani

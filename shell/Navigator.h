@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Seam.h"
+
 class QWidget;
 
 namespace vorsani {
@@ -25,8 +27,13 @@ public:
     virtual MusicControl &music() = 0;           // the one music host, made on first use
 };
 
-Navigator &navigator();
-// Installs the navigator (not owned); the program does so once in main, tests in their set-up.
-void setNavigator(Navigator *installed);
+// The program installs its roads once in main (Seam<Navigator>::Installed), tests their fake.
+template <>
+Navigator &Seam<Navigator>::production();
+
+inline Navigator &navigator()
+{
+    return Seam<Navigator>::get();
+}
 
 } // namespace vorsani

@@ -19,18 +19,15 @@ namespace {
 
 constexpr int kTimer1Interval = 3500;
 
-std::function<void()> &programEnd()
-{
-    static std::function<void()> end;
-    return end;
-}
-
-void endNow()
-{
-    // No screen, no music host, no static gets to run its teardown: the process simply stops.
-    std::fflush(nullptr);
-    std::_Exit(0);
-}
+class EndNow final : public ProgramEnd {
+public:
+    void end() override
+    {
+        // No screen, no music host, no static gets to run its teardown: the process simply stops.
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
+};
 
 // The thank-you text separates its phrases with runs of spaces, meant to put each phrase on a
 // line of its own. Text layout lets such runs hang at a line end, so the label shows every run
@@ -54,9 +51,11 @@ protected:
 
 } // namespace
 
-void frmEinde::setProgramEnd(std::function<void()> end)
+template <>
+ProgramEnd &Seam<ProgramEnd>::production()
 {
-    programEnd() = std::move(end);
+    static EndNow real;
+    return real;
 }
 
 frmEinde::frmEinde(QWidget *parent)
@@ -97,10 +96,7 @@ void frmEinde::Timer1_Timer()
 {
     if (m_timer1->interval() != kTimer1Interval)
         return;
-    if (programEnd())
-        programEnd()();
-    else
-        endNow();
+    Seam<ProgramEnd>::get().end();
 }
 
 } // namespace vorsani

@@ -1,20 +1,28 @@
 #pragma once
 
+#include "Seam.h"
+
 #include <QWidget>
-#include <functional>
 
 class QTimer;
 
 namespace vorsani {
+
+// How the program ends; in production at once, without any window's closing steps. Tests install their own.
+class ProgramEnd {
+public:
+    virtual ~ProgramEnd() = default;
+    virtual void end() = 0;
+};
+
+template <>
+ProgramEnd &Seam<ProgramEnd>::production();
 
 // The farewell: thanks the pupil by name, and 3.5 seconds later the program is gone.
 class frmEinde : public QWidget {
     Q_OBJECT
 public:
     explicit frmEinde(QWidget *parent = nullptr);
-
-    // How the program ends; by default at once, without any window's closing steps. Tests put in their own.
-    static void setProgramEnd(std::function<void()> end);
 
     void Timer1_Timer();
 

@@ -23,19 +23,15 @@ namespace {
 
 const QString kSubject = QStringLiteral("Een bedenking, een vraagje, ... voor TALMIQ.");
 
-std::function<bool(const QUrl &)> &linkOpener()
-{
-    static std::function<bool(const QUrl &)> opener;
-    return opener;
-}
+class DesktopLinks final : public LinkOpener {
+public:
+    bool open(const QUrl &url) override { return QDesktopServices::openUrl(url); }
+};
 
 void openLink(const QUrl &url)
 {
     // A failing handler is not reported: the screen simply stays as it is.
-    if (linkOpener())
-        linkOpener()(url);
-    else
-        QDesktopServices::openUrl(url);
+    Seam<LinkOpener>::get().open(url);
 }
 
 // The maker's address, as a link the pupil can click, at a place in twips.
@@ -81,9 +77,11 @@ QUrl frmGebruik::webUrl()
     return QUrl(QStringLiteral(VORSANI_URL_OPEN));
 }
 
-void frmGebruik::setLinkOpener(std::function<bool(const QUrl &)> opener)
+template <>
+LinkOpener &Seam<LinkOpener>::production()
 {
-    linkOpener() = std::move(opener);
+    static DesktopLinks real;
+    return real;
 }
 
 frmGebruik::frmGebruik(QWidget *parent)

@@ -1,10 +1,21 @@
 #pragma once
 
+#include "Seam.h"
+
 #include <QUrl>
 #include <QWidget>
-#include <functional>
 
 namespace vorsani {
+
+// Hands an address to the desktop's handler; QDesktopServices in production, tests install their own.
+class LinkOpener {
+public:
+    virtual ~LinkOpener() = default;
+    virtual bool open(const QUrl &url) = 0; // false when no handler took it
+};
+
+template <>
+LinkOpener &Seam<LinkOpener>::production();
 
 // The maker's page: contact links, the usage agreement and the way back to the menu.
 class frmGebruik : public QWidget {
@@ -17,9 +28,6 @@ public:
     // "mailto:" + address + "?subject=" + subject, properly encoded.
     static QUrl mailUrl();
     static QUrl webUrl();
-
-    // Hands an address to the desktop's handler; QDesktopServices by default, tests put in their own.
-    static void setLinkOpener(std::function<bool(const QUrl &)> opener);
 
     void lblMail_Click();
     void lblURL_Click();

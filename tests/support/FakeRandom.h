@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DataFile.h"
+#include "RandomSource.h"
 
 #include <QQueue>
 

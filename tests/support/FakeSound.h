@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Geluid.h"
+#include "SoundPlayer.h"
 
 #include <QByteArrayList>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Memory.h"
+#include "Waiter.h"
 
 #include <QList>
 #include <functional>
@@ -11,11 +11,6 @@ namespace fakes {
 // onWait runs "during" the pause, as a pupil clicking meanwhile would.
 class Waiter final : public vorsani::Waiter {
 public:
-    Waiter() { vorsani::setWaiter(this); }
-    ~Waiter() override { vorsani::setWaiter(nullptr); }
-    Waiter(const Waiter &) = delete;
-    Waiter &operator=(const Waiter &) = delete;
-
     void wait(int milliseconds) override
     {
         waits << milliseconds;
@@ -25,6 +20,9 @@ public:
 
     QList<int> waits;
     std::function<void(int)> onWait;
+
+private:
+    vorsani::Seam<vorsani::Waiter>::Installed m_installed{*this};
 };
 
 } // namespace fakes

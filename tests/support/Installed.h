@@ -1,36 +1,32 @@
 #pragma once
 
 #include "FakeDialogs.h"
+#include "FakeLinkOpener.h"
 #include "FakeNavigator.h"
+#include "FakeProgramEnd.h"
 #include "FakeRandom.h"
 #include "FakeSound.h"
 
 namespace fakes {
 
 // Installs the fakes of every seam for one test and takes them away again, so no test has to
-// remember a reset.
+// remember a reset. (The pause of the memory game has its own: fakes::Waiter installs itself.)
 struct Installed {
-    Installed()
-    {
-        vorsani::setRandomSource(&random);
-        vorsani::setDialogs(&dialogs);
-        vorsani::setNavigator(&navigator);
-        vorsani::setSoundPlayer(&sound);
-    }
-    ~Installed()
-    {
-        vorsani::setRandomSource(nullptr);
-        vorsani::setDialogs(nullptr);
-        vorsani::setNavigator(nullptr);
-        vorsani::setSoundPlayer(nullptr);
-    }
-    Installed(const Installed &) = delete;
-    Installed &operator=(const Installed &) = delete;
-
     Random random;
     Dialogs dialogs;
     Navigator navigator;
     SoundPlayer sound;
+    ProgramEnd programEnd;
+    LinkOpener links;
+
+private:
+    // After the fakes, so they are taken away before the fakes go.
+    vorsani::Seam<vorsani::RandomSource>::Installed m_random{random};
+    vorsani::Seam<vorsani::Dialogs>::Installed m_dialogs{dialogs};
+    vorsani::Seam<vorsani::Navigator>::Installed m_navigator{navigator};
+    vorsani::Seam<vorsani::SoundPlayer>::Installed m_sound{sound};
+    vorsani::Seam<vorsani::ProgramEnd>::Installed m_programEnd{programEnd};
+    vorsani::Seam<vorsani::LinkOpener>::Installed m_links{links};
 };
 
 } // namespace fakes

@@ -7,11 +7,10 @@
 #include "DataFile.h"
 #include "Dialogs.h"
 #include "Folders.h"
-#include "Geluid.h"
+#include "SoundPlayer.h"
 #include "HelpWindow.h"
-#include "Memory.h"
+#include "Waiter.h"
 #include "Navigator.h"
-#include "PupilState.h"
 #include "Vorsani1Model.h"
 #include "Vorsani2Model.h"
 #include "Vorsani3Model.h"
@@ -102,10 +101,9 @@ int main(int argc, char **argv)
     QuietDialogs dialogs;
     QuietSound sound;
     NoWait noWait;
-    setDialogs(&dialogs);
-    setSoundPlayer(&sound);
-    setWaiter(&noWait);
-    pupil().Richting = 1;
+    const Seam<Dialogs>::Installed dialogsInstalled(dialogs);
+    const Seam<SoundPlayer>::Installed soundInstalled(sound);
+    const Seam<Waiter>::Installed waiterInstalled(noWait);
 
     if (what == QLatin1String("help")) {
         HelpWindow window(HelpOefening1);
@@ -114,13 +112,13 @@ int main(int argc, char **argv)
     }
     if (what == QLatin1String("1")) {
         Vorsani1Model model;
-        if (!model.open())
+        if (!model.open(Richting::NaarRomeins))
             return 2;
         return soak("exercise1", 1000, [&](int i) { answerSeries(model, i % 2 ? QStringLiteral("XII") : QString()); });
     }
     if (what == QLatin1String("4")) {
         Vorsani4Model model;
-        if (!model.open())
+        if (!model.open(Richting::NaarRomeins))
             return 2;
         return soak("exercise4", 1000, [&](int i) {
             model.pick(i % 5);
@@ -130,22 +128,25 @@ int main(int argc, char **argv)
     }
     if (what == QLatin1String("2")) {
         Vorsani2Model model;
-        if (!model.Form_Load())
+        if (!model.open(Richting::NaarRomeins))
             return 2;
         return soak("exercise2", 1000, [&](int) {
             for (int i = 0; i < Vorsani2Model::Rows; ++i)
                 for (int k = 0; k < Vorsani2Model::Rows; ++k)
-                    if (model.lblAntwoord_MouseDown(k) && model.lblZin2_DragDrop(i))
+                    if (model.pickUp(k) && model.place(i))
                         break;
-            model.Timer1_Timer();
-            model.cmdControleer_Click();
-            model.cmdVolgende_Click();
+            model.nextPicture();
+            model.check();
+            model.closeSolutions();
+            model.again();
         });
     }
     if (what == QLatin1String("3")) {
         Vorsani3Model model;
-        if (!model.Form_Load())
+        if (!model.open(Richting::NaarRomeins))
             return 2;
+        // The end message is read at once.
+        QObject::connect(&model, &Vorsani3Model::boardDone, &model, &Vorsani3Model::closeEndMessage);
         // A round is one turn: a found pair every other turn, a miss between; a board ends after
         // six pairs and the next one is dealt.
         return soak("exercise3", 1000, [&](int i) {
@@ -161,11 +162,11 @@ int main(int argc, char **argv)
                     b = c;
             }
             if (a < 0 || b < 0) {
-                model.cmdInstellen_Click();
+                model.closeSettings();
                 return;
             }
-            model.lblKaart_Click(a);
-            model.lblKaart_Click(b);
+            model.turn(a);
+            model.turn(b);
         });
     }
     std::fprintf(stderr, "usage: soak help|1|2|3|4\n");

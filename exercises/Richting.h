@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vorsani {
+
+// Which way an exercise converts, as the direction dialog sets it; the values are those of the
+// pupil state's Richting. Each screen passes it to its model's open(...).
+enum class Richting : std::int16_t {
+    NaarRomeins = 1,  // a number to its Roman numeral
+    NaarDecimaal = 2, // a Roman numeral to its number
+    Gemengd = 3,      // each question draws one of the two (exercise 1)
+};
+
+} // namespace vorsani

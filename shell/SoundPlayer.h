@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Seam.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace vorsani {
+
+// Plays a sound effect and returns when it has ended; meanwhile the windows repaint and timers
+// tick, but the pupil's clicks and keys wait and are handled afterwards, in order. Only an
+// interface here, so the exercise logic can play without linking any multimedia module; the
+// program installs the real player of media/ (AudioSoundPlayer) at start, tests a fake.
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    virtual void play(const QByteArray &wav) = 0;
+};
+
+template <>
+SoundPlayer &Seam<SoundPlayer>::production();
+
+inline SoundPlayer &soundPlayer()
+{
+    return Seam<SoundPlayer>::get();
+}
+
+// Reads a sound effect from Geluid under the program folder into memory. Empty on any failure, silently.
+QByteArray LeesGeluid(const QString &name);
+
+// Plays a loaded WAV image through the installed player. Empty or broken bytes return at once.
+void SpeelGeluid(const QByteArray &wav);
+
+} // namespace vorsani

@@ -3,7 +3,9 @@
 #include "Finders.h"
 #include "Folders.h"
 #include "HelpWindow.h"
+#include "Cards.h"
 #include "Installed.h"
+#include "ProgramFolder.h"
 #include "PupilState.h"
 #include "Vorsani1Model.h"
 #include "Vorsani2Model.h"
@@ -45,15 +47,6 @@ bool showActive(QWidget *window)
     return QTest::qWaitForWindowActive(window);
 }
 
-// The cards of pair p on the board.
-std::pair<int, int> cardsOf(const Vorsani3Model &model, int p)
-{
-    std::pair<int, int> cards{-1, -1};
-    for (int c = 0; c < Vorsani3Model::Kaarten; ++c)
-        if (model.KaartPaar()[c] == p)
-            (cards.first < 0 ? cards.first : cards.second) = c;
-    return cards;
-}
 
 int focusedCard(QWidget *window)
 {
@@ -76,14 +69,14 @@ bool walkTo(QWidget *window, int target)
 // Every screen by keyboard alone, and every control it reaches named for a screen reader.
 class TestKeyboard : public QObject {
     Q_OBJECT
+
+    fakes::ProgramFolder m_program;
 private slots:
     void initTestCase()
     {
-        const QString program = qEnvironmentVariable("VORSANI_PROGRAM_DIR");
-        QVERIFY(QDir::setCurrent(program)); // the shipped data files beside the program
-        setProgramFolder(program);
+        // The shipped data files beside the program.
+        QVERIFY(QDir::setCurrent(fakes::ProgramFolder::built()));
     }
-    void cleanupTestCase() { setProgramFolder(QString()); }
     void init()
     {
         m_fakes = std::make_unique<fakes::Installed>();
@@ -91,7 +84,6 @@ private slots:
         pupil() = PupilState();
         pupil().Oefening = 1;
         pupil().Richting = 1;
-        frmEinde::setProgramEnd([] {}); // the farewell must not end the test
         m_model1 = std::make_unique<Vorsani1Model>();
         m_model2 = std::make_unique<Vorsani2Model>();
         m_model3 = std::make_unique<Vorsani3Model>();
@@ -338,11 +330,7 @@ private slots:
     // The agreement: the links are reached by Tab and opened by Enter; Enter on the button agrees.
     void agreementByKeyboard()
     {
-        QList<QUrl> opened;
-        frmGebruik::setLinkOpener([&](const QUrl &url) {
-            opened << url;
-            return true;
-        });
+        const QList<QUrl> &opened = m_fakes->links.opened;
         auto *screen = new frmGebruik;
         QPointer<frmGebruik> alive(screen);
         QVERIFY(showActive(screen));
@@ -354,7 +342,6 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }
         QCOMPARE(opened, (QList<QUrl>{frmGebruik::mailUrl(), frmGebruik::webUrl()}));
-        frmGebruik::setLinkOpener(nullptr);
         child(screen, "cmdSluit")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(m_fakes->navigator.roads, QStringList{QStringLiteral("menu")});

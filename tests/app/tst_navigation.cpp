@@ -4,6 +4,7 @@
 #include "Folders.h"
 #include "HelpWindow.h"
 #include "Installed.h"
+#include "ProgramFolder.h"
 #include "PupilState.h"
 #include "frmEinde.h"
 #include "frmIntro.h"
@@ -26,13 +27,13 @@ using namespace vorsani;
 // Walks the program's roads with the real screens and checks which windows exist afterwards.
 class TestNavigation : public QObject {
     Q_OBJECT
+
+    fakes::ProgramFolder m_program;
 private slots:
     // Started from its own folder, as the run command does: data and pictures lie beside the program.
     void initTestCase()
     {
-        const QString program = qEnvironmentVariable("VORSANI_PROGRAM_DIR");
-        QVERIFY(QDir::setCurrent(program));
-        setProgramFolder(program);
+        QVERIFY(QDir::setCurrent(fakes::ProgramFolder::built()));
     }
 
     void init()
@@ -46,9 +47,7 @@ private slots:
             m_music = host.get();
             return host;
         });
-        setNavigator(m_roads.get()); // the real roads, over the fake ones
-        frmEinde::setProgramEnd([this] { ++m_ended; });
-        m_ended = 0;
+        m_roadsInstalled.emplace(*m_roads); // the real roads, over the fake ones
         pupil() = PupilState();
     }
     void cleanup()
@@ -59,9 +58,9 @@ private slots:
             windows << w;
         for (const QPointer<QWidget> &w : windows)
             delete w.data();
+        m_roadsInstalled.reset();
         m_fakes.reset();
         m_roads.reset();
-        frmEinde::setProgramEnd({});
     }
 
     void startUp()
@@ -88,7 +87,7 @@ private slots:
     void menuTakesNoInputWhileTheNamePromptWaits()
     {
         QFETCH(QString, control);
-        setDialogs(nullptr); // the real prompt of the desktop
+        Seam<Dialogs>::install(nullptr); // the real prompt of the desktop
         QStringList shownWhileWaiting;
         int helpWindows = -1;
         bool clicked = false;
@@ -237,7 +236,7 @@ private slots:
         m_roads->openMenu();
         click(top("frmMenu"), "imgSluiten");
         QTRY_COMPARE(shown(), QStringList{"frmEinde"});
-        QTRY_COMPARE_WITH_TIMEOUT(m_ended, 1, 6000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_fakes->programEnd.ends, 1, 6000);
     }
 
     void helpWindowsCloseWithTheirScreen()
@@ -303,8 +302,8 @@ private:
     std::unique_ptr<AppNavigator> m_roads;
     fakes::Music *m_music = nullptr;
     int m_hostsMade = 0;
-    int m_ended = 0;
     std::optional<fakes::Installed> m_fakes;
+    std::optional<Seam<Navigator>::Installed> m_roadsInstalled;
 };
 
 QTEST_MAIN(TestNavigation)

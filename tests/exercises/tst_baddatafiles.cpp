@@ -16,6 +16,8 @@
 #include "frmVorsani4.h"
 #include "FakeWaiter.h"
 #include "Finders.h"
+#include "Garbage.h"
+#include "ProgramFolder.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -27,7 +29,7 @@ using namespace vorsani;
 
 namespace {
 
-enum class Outcome { Opens, Message, Either };
+enum class Outcome { Opens, Message };
 
 QByteArray shipped(const QString &name)
 {
@@ -54,15 +56,6 @@ QByteArray withShortLine75(const QByteArray &text)
     QList<QByteArray> lines = text.split('\n');
     lines[74] = "75\r";
     return lines.join('\n');
-}
-
-QByteArray garbage(int size)
-{
-    std::mt19937 engine(16);
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char &c : bytes)
-        c = static_cast<char>(engine() & 0xFF);
-    return bytes;
 }
 
 // Every draw lands near the end of the file: a series question on `line` (75 or 80), a block of
@@ -110,13 +103,10 @@ QString firstText(const Opening &opening, int exercise)
 class TestBadDataFiles : public QObject {
     Q_OBJECT
 
+    fakes::ProgramFolder m_program;
+
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(!shipped(QStringLiteral("vorsani.txt")).isEmpty());
-        setProgramFolder(qEnvironmentVariable("VORSANI_PROGRAM_DIR"));
-    }
-    void cleanupTestCase() { setProgramFolder(QString()); }
+    void initTestCase() { QVERIFY(!shipped(QStringLiteral("vorsani.txt")).isEmpty()); }
 
     void opening_data()
     {
@@ -146,9 +136,9 @@ private slots:
                 // Exercise 3 deals at most from line 71 to 76 and never reaches line 80.
                 {"79 lines", firstLines(good, 79), false, n == 3 ? Outcome::Opens : Outcome::Message, 80},
                 {"line 75 with one field", withShortLine75(good), false, Outcome::Message},
-                // Read as one long line today, or as lines once CR alone ends a line: both are sound.
-                {"CR-only line ends", crOnly, false, Outcome::Either},
-                {"binary garbage", garbage(64 * 1024), false, Outcome::Message},
+                // CR alone ends a line as CR LF and LF do: the file reads as it was meant.
+                {"CR-only line ends", crOnly, false, Outcome::Opens},
+                {"binary garbage", fakes::garbage(64 * 1024), false, Outcome::Message},
                 {"50 MB without a line break", QByteArray(50 * 1024 * 1024, 'X'), false, Outcome::Message},
                 {"50 MB of lines", huge, false, Outcome::Opens},
             };

@@ -313,7 +313,7 @@ void TestFrmVorsani14::badDataDuringASeriesGoesToTheMenu()
     QCOMPARE(behindTheBox, before);
     const fakes::Dialogs::Box box = f.dialogs.boxes.first();
     QCOMPARE(box.title, dataErrorTitle(DataLine::Error::TooFewFields));
-    QCOMPARE(box.text, dataErrorText(model.failure(), DataMoment::DuringExercise));
+    QCOMPARE(box.text, model.failure().text);
     QVERIFY(box.text.contains(QStringLiteral("vorsani.txt")));
     QVERIFY(!box.text.contains(QStringLiteral("kan niet beginnen")));
     QCOMPARE(box.icon, Dialogs::Icon::Exclamation);

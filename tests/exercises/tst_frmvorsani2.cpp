@@ -133,17 +133,21 @@ void drag(QWidget *from, QWidget *to, Qt::MouseButton button = Qt::LeftButton)
     QVERIFY2(tryDrag(from, to, button), "the drag did not start");
 }
 
+// The screen opened over `model` and shown; ok() tells whether it is there to test.
 struct Opened {
     explicit Opened(Vorsani2Model &model) : window(frmVorsani2::open(model))
     {
-        if (!window)
-            return;
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        if (window) {
+            window->show();
+            exposed = QTest::qWaitForWindowExposed(window);
+        }
     }
     ~Opened() { delete window.data(); }
 
+    bool ok() const { return window && exposed; }
+
     QPointer<frmVorsani2> window;
+    bool exposed = false;
 };
 
 } // namespace
@@ -180,7 +184,7 @@ void TestFrmVorsani2::controlsAtTheirPlaces()
     Fixture f;
     Vorsani2Model model;
     Opened o(model);
-    QVERIFY(o.window);
+    QVERIFY(o.ok());
     QWidget *w = child(o.window, name);
     QVERIFY2(w, qPrintable(name));
     QCOMPARE(w->pos(), twPoint(twips.x(), twips.y()));
@@ -244,7 +248,7 @@ void TestFrmVorsani2::gapsStandAfterTheirQuestions()
         }
         // The second time round every gap holds its answer.
         for (int i = 0; i < Vorsani2Model::Rows && fill == 0; ++i)
-            QVERIFY(model.lblAntwoord_MouseDown(positionOf(model, i)) && model.lblZin2_DragDrop(i));
+            QVERIFY(model.pickUp(positionOf(model, i)) && model.place(i));
     }
 }
 
@@ -472,7 +476,7 @@ void TestFrmVorsani2::badDataAtOpening()
     QCOMPARE(f.fakes.dialogs.boxes.size(), 1);
     const auto &box = f.fakes.dialogs.boxes.first();
     QCOMPARE(box.title, dataErrorTitle(DataLine::Error::FileTooShort));
-    QCOMPARE(box.text, dataErrorText(model.failure(), DataMoment::Opening));
+    QCOMPARE(box.text, model.failure().text);
     QVERIFY(box.text.contains(QLatin1String("regel 71")));
     QCOMPARE(f.fakes.navigator.roads, QStringList{"menu"});
     QVERIFY(!fakes::window(QStringLiteral("frmVorsani2")));
@@ -494,7 +498,8 @@ void TestFrmVorsani2::badDataAtNogEensGoesToTheMenu()
     QCOMPARE(f.fakes.dialogs.boxes.size(), 2);
     const auto &box = f.fakes.dialogs.boxes.last();
     QCOMPARE(box.title, dataErrorTitle(DataLine::Error::TooFewFields));
-    QCOMPARE(box.text, dataErrorText(model.failure(), DataMoment::DuringExercise));
+    QCOMPARE(box.text, model.failure().text);
+    QVERIFY(box.text.contains(QLatin1String("regel 1")));
     QCOMPARE(f.fakes.navigator.roads, (QStringList{"menu", "sluithelp2"}));
     QTRY_VERIFY(!w);
 }
@@ -506,9 +511,9 @@ void TestFrmVorsani2::missingPicturesLeaveTheAreaEmpty()
     Fixture f;
     Vorsani2Model model;
     Opened o(model);
-    QVERIFY(o.window);
+    QVERIFY(o.ok());
     QVERIFY(child<QLabel>(o.window, "img01")->pixmap().isNull());
-    model.Timer1_Timer();
+    o.window->Timer1_Timer();
     QVERIFY(child<QLabel>(o.window, "img01")->pixmap().isNull());
     // The exercise itself is whole: ten sentences and ten answers.
     for (int i = 0; i < Vorsani2Model::Rows; ++i) {

@@ -1,14 +1,16 @@
+#include "Cards.h"
 #include "ClickLabel.h"
 #include "FakeWaiter.h"
 #include "Folders.h"
 #include "Finders.h"
 #include "Installed.h"
 #include "Numerals.h"
-#include "Memory.h"
 #include "Pictures.h"
+#include "ProgramFolder.h"
 #include "PupilState.h"
 #include "Twips.h"
 #include "Vorsani3Model.h"
+#include "Waiter.h"
 #include "WorkingFolder.h"
 #include "frmVorsani3.h"
 
@@ -26,6 +28,7 @@
 #endif
 
 using namespace vorsani;
+using fakes::cardsOf;
 using fakes::child;
 
 namespace {
@@ -37,15 +40,6 @@ QByteArray dataFile()
         text += QByteArray::number(r) + "|" + ZetOmNaarLetters(QString::number(r)).toLatin1() + "|"
                 + ZetOmNaarLetters(QString::number(1000 + r)).toLatin1() + "|" + QByteArray::number(1000 + r) + "\n";
     return text;
-}
-
-std::pair<int, int> cardsOf(const Vorsani3Model &model, int p)
-{
-    std::pair<int, int> cards{-1, -1};
-    for (int c = 0; c < Vorsani3Model::Kaarten; ++c)
-        if (model.KaartPaar()[c] == p)
-            (cards.first < 0 ? cards.first : cards.second) = c;
-    return cards;
 }
 
 QImage beeld(const char *name)
@@ -71,9 +65,11 @@ QString kaart(int c)
 struct Screen {
     Screen()
     {
-        folder.replace(QStringLiteral("vorsani.txt"), dataFile());
-        window.reset(frmVorsani3::open(model));
+        if (folder.ready() && folder.write(QStringLiteral("vorsani.txt"), dataFile()))
+            window.reset(frmVorsani3::open(model));
     }
+    // Whether the window is there to test; every test checks it first.
+    bool ok() const { return window != nullptr; }
     ClickLabel *strip(int c) const { return child<ClickLabel>(window.get(), kaart(c)); }
     QLabel *card(int c) const { return child<QLabel>(window.get(), QStringLiteral("imgKaart%1").arg(c)); }
     QLabel *label(const QString &name) const { return child<QLabel>(window.get(), name); }
@@ -94,14 +90,14 @@ struct Screen {
 class TestFrmVorsani3 : public QObject {
     Q_OBJECT
 
+    fakes::ProgramFolder m_program;
+
 private slots:
     void initTestCase()
     {
-        const QString program = qEnvironmentVariable("VORSANI_PROGRAM_DIR");
+        const QString program = fakes::ProgramFolder::built();
         QVERIFY(!program.isEmpty());
-        setProgramFolder(program);
     }
-    void cleanupTestCase() { setProgramFolder(QString()); }
     void init() { pupil().Richting = 1; }
 
     void controlsAtTheirPlaces_data()
@@ -130,6 +126,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, twips);
         Screen s;
+        QVERIFY(s.ok());
         QVERIFY(s.window);
         QWidget *w = child(s.window.get(), name);
         QVERIFY(w);
@@ -142,6 +139,7 @@ private slots:
     void texts()
     {
         Screen s;
+        QVERIFY(s.ok());
         QCOMPARE(s.window->objectName(), QStringLiteral("frmVorsani3"));
         QCOMPARE(s.label("Label3")->text(), QStringLiteral("Zoek de kaartjes die bij elkaar horen."));
         QVERIFY(s.label("Label3")->font().underline());
@@ -162,6 +160,7 @@ private slots:
     void aBoardAsThePupilSeesIt()
     {
         Screen s;
+        QVERIFY(s.ok());
         const QImage back = beeld("soldaat2.gif");
         const QImage face = beeld("kaart2.gif");
         QVERIFY(!back.isNull() && !face.isNull() && back != face);
@@ -203,6 +202,7 @@ private slots:
     void onlyTheMiddleStripTurnsACard()
     {
         Screen s;
+        QVERIFY(s.ok());
         s.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
         QLabel *card = s.card(4);
@@ -224,6 +224,7 @@ private slots:
     void aDoubleClickTurnsACardOnce()
     {
         Screen s;
+        QVERIFY(s.ok());
         s.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
         const int c = cardsOf(s.model, 0).first;
@@ -239,6 +240,7 @@ private slots:
     void theEndOfABoard()
     {
         Screen s;
+        QVERIFY(s.ok());
         QStringList atMessage;
         s.fake.dialogs.onMessage = [&] { atMessage << s.label("lblScore")->text() << s.label("lblBeurten")->text(); };
         for (int p = 0; p < Vorsani3Model::Paren; ++p) {
@@ -258,6 +260,7 @@ private slots:
     void settingsFrame()
     {
         Screen s;
+        QVERIFY(s.ok());
         const auto [a, b] = cardsOf(s.model, 0);
         s.click(a);
         s.click(b);
@@ -267,7 +270,7 @@ private slots:
         auto *chk = child<QCheckBox>(s.window.get(), "chkGeluid");
         QVERIFY(chk->isChecked());
         chk->click();
-        QVERIFY(!s.model.chkGeluid());
+        QVERIFY(!s.model.soundsOn());
         const qsizetype sounds = s.fake.sound.played.size();
         s.click(cardsOf(s.model, 1).first);
         QCOMPARE(s.fake.sound.played.size(), sounds);
@@ -286,7 +289,8 @@ private slots:
         QTemporaryDir empty;
         setProgramFolder(empty.path());
         Screen s;
-        setProgramFolder(qEnvironmentVariable("VORSANI_PROGRAM_DIR"));
+        QVERIFY(s.ok());
+        setProgramFolder(fakes::ProgramFolder::built());
         QVERIFY(s.window);
         QVERIFY(s.label("img01")->pixmap().isNull());
         QVERIFY(s.label("img02")->pixmap().isNull());
@@ -314,6 +318,7 @@ private slots:
     void dataGoneDuringTheGameLeadsToTheMenu()
     {
         Screen s;
+        QVERIFY(s.ok());
         s.window->setAttribute(Qt::WA_DeleteOnClose, false);
         s.window->show();
         s.folder.remove(QStringLiteral("vorsani.txt"));
@@ -364,7 +369,7 @@ private slots:
         } pause;
         QStringList log;
         pause.log = &log;
-        setWaiter(&pause);
+        const Seam<Waiter>::Installed pauseInstalled(pause);
         connect(&model, &Vorsani3Model::cardTurned, this, [&](int c) { log << QStringLiteral("turn %1").arg(c); });
 
         const auto [a, b] = cardsOf(model, 0);
@@ -395,7 +400,6 @@ private slots:
         QTest::mouseClick(child(window.get(), kaart(b)), Qt::LeftButton);
         QTRY_COMPARE(log, (QStringList{"turn " + QString::number(a), "turn " + QString::number(b), "wait", "waited",
                                        "press", "turn " + QString::number(c)}));
-        setWaiter(nullptr);
 #endif
     }
 };

@@ -1,4 +1,3 @@
-#include "PupilState.h"
 #include "Vorsani1Model.h"
 #include "SeriesFixture.h"
 
@@ -38,7 +37,7 @@ QString field(const SeriesFixture &f, int line, int index)
 void TestVorsani1Model::fullSeriesOfTen()
 {
     SeriesFixture f;
-    vorsani::pupil().Richting = 1;
+    const auto asked = vorsani::Richting(1);
     struct Turn { int line; QString typed; bool right; };
     const QString iv = field(f, 4, 1);
     const QList<Turn> turns = {
@@ -59,7 +58,7 @@ void TestVorsani1Model::fullSeriesOfTen()
     Vorsani1Model model;
     QSignalSpy judged(&model, &SeriesModel::judged);
     QSignalSpy ended(&model, &SeriesModel::seriesEnded);
-    QVERIFY(model.open());
+    QVERIFY(model.open(asked));
     QCOMPARE(model.AantalOefeningen(), 10);
 
     int score = 0;
@@ -123,13 +122,13 @@ void TestVorsani1Model::directions()
     QFETCH(int, k);
     QFETCH(bool, toRoman);
     SeriesFixture f;
-    vorsani::pupil().Richting = static_cast<std::int16_t>(richting);
+    const auto asked = vorsani::Richting(richting);
     f.random.line(42);
     if (k)
         f.random.k(k);
 
     Vorsani1Model model;
-    QVERIFY(model.open());
+    QVERIFY(model.open(asked));
     QVERIFY(f.random.draws.isEmpty());
     QCOMPARE(f.random.reseeds, 1); // the mixed draw goes on without a new seed
     QCOMPARE(model.lblOpgave(), toRoman ? QStringLiteral("Maak dit getal Romeins :")
@@ -149,9 +148,9 @@ void TestVorsani1Model::restartsResetTheCounters()
 {
     QFETCH(bool, fromSettings);
     SeriesFixture f;
-    vorsani::pupil().Richting = 2;
+    const auto asked = vorsani::Richting(2);
     Vorsani1Model model;
-    QVERIFY(model.open());
+    QVERIFY(model.open(asked));
     for (int i = 0; i < 10; ++i) {
         model.setAntwoord(model.lblOplossing());
         model.judge();
@@ -185,9 +184,9 @@ void TestVorsani1Model::restartsResetTheCounters()
 void TestVorsani1Model::lengthCountsOnlyAfterSluiten()
 {
     SeriesFixture f;
-    vorsani::pupil().Richting = 1;
+    const auto asked = vorsani::Richting(1);
     Vorsani1Model model;
-    QVERIFY(model.open());
+    QVERIFY(model.open(asked));
     model.openSettings();
     model.chooseLength(2); // "30", but the frame stays open
     QCOMPARE(model.AantalOefeningen(), 10);
@@ -209,14 +208,14 @@ void TestVorsani1Model::lengthCountsOnlyAfterSluiten()
 void TestVorsani1Model::newOpeningStartsFromTen()
 {
     SeriesFixture f;
-    vorsani::pupil().Richting = 1;
+    const auto asked = vorsani::Richting(1);
     Vorsani1Model model;
-    QVERIFY(model.open());
+    QVERIFY(model.open(asked));
     model.chooseLength(3);
     model.closeSettings();
     QCOMPARE(model.AantalOefeningen(), 50);
     model.judge();
-    QVERIFY(model.open());
+    QVERIFY(model.open(asked));
     QCOMPARE(model.chosenOption(), 1);
     QCOMPARE(model.AantalOefeningen(), 10);
     QCOMPARE(model.AantalGemaakt(), 0);
@@ -226,9 +225,9 @@ void TestVorsani1Model::newOpeningStartsFromTen()
 void TestVorsani1Model::wissenEmptiesTheAnswer()
 {
     SeriesFixture f;
-    vorsani::pupil().Richting = 1;
+    const auto asked = vorsani::Richting(1);
     Vorsani1Model model;
-    QVERIFY(model.open());
+    QVERIFY(model.open(asked));
     model.setAntwoord(QStringLiteral("xiv"));
     QCOMPARE(model.lblAntwoord(), QStringLiteral("XIV"));
     model.clearAnswer();
@@ -258,7 +257,7 @@ void TestVorsani1Model::badData()
     QFETCH(int, richting);
     QFETCH(QString, says);
     SeriesFixture f;
-    vorsani::pupil().Richting = static_cast<std::int16_t>(richting);
+    const auto asked = vorsani::Richting(richting);
     if (content.isEmpty())
         f.folder.remove(QStringLiteral("vorsani.txt"));
     else
@@ -267,9 +266,9 @@ void TestVorsani1Model::badData()
 
     Vorsani1Model model;
     QSignalSpy failed(&model, &SeriesModel::dataFailed);
-    QVERIFY(!model.open());
+    QVERIFY(!model.open(asked));
     QVERIFY(failed.isEmpty()); // at opening the opener reports it, from the return value
-    const QString text = vorsani::dataErrorText(model.failure(), vorsani::DataMoment::Opening);
+    const QString text = model.failure().text;
     QVERIFY2(text.contains(says), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("vorsani.txt")));
     QVERIFY(text.contains(QStringLiteral("kan niet beginnen")));
@@ -296,13 +295,13 @@ void TestVorsani1Model::badDataDuringASeries()
     QFETCH(QByteArray, content);
     QFETCH(vorsani::DataLine::Error, error);
     SeriesFixture f;
-    vorsani::pupil().Richting = 3;
+    const auto asked = vorsani::Richting(3);
     f.random.line(5);
     f.random.k(1); // Roman first; the failing question would ask for the decimal form
     Vorsani1Model model;
     QSignalSpy failed(&model, &SeriesModel::dataFailed);
     QSignalSpy changed(&model, &SeriesModel::changed);
-    QVERIFY(model.open());
+    QVERIFY(model.open(asked));
     const int turns = step == QLatin1String("restart") ? 10 : 1;
     for (int i = 0; i < turns; ++i) {
         model.setAntwoord(model.lblOplossing());
@@ -340,8 +339,9 @@ void TestVorsani1Model::badDataDuringASeries()
     QCOMPARE(failed.size(), 1);
     QVERIFY(changed.isEmpty());
     QCOMPARE(seen(), before);
-    QCOMPARE(model.failure().error, error);
-    QVERIFY(model.failure().message.contains(QStringLiteral("vorsani.txt")));
+    QCOMPARE(model.failure().title, vorsani::dataErrorTitle(error));
+    QVERIFY(model.failure().text.contains(QStringLiteral("vorsani.txt")));
+    QCOMPARE(failed.first().first().value<vorsani::DataFailure>().text, model.failure().text);
 }
 
 QTEST_GUILESS_MAIN(TestVorsani1Model)

@@ -1,5 +1,4 @@
 #include "Installed.h"
-#include "PupilState.h"
 #include "Vorsani2Model.h"
 #include "WorkingFolder.h"
 
@@ -36,10 +35,7 @@ private slots:
 namespace {
 
 struct Fixture {
-    explicit Fixture(int richting = 1)
-    {
-        vorsani::pupil().Richting = static_cast<std::int16_t>(richting);
-    }
+    explicit Fixture(int richting = 1) : richting(vorsani::Richting(richting)) {}
     // The draws of the next opening: its start line and its answer order.
     void next(int beginregel, int order)
     {
@@ -47,6 +43,7 @@ struct Fixture {
         fakes.random.pick(order, 5);
     }
 
+    vorsani::Richting richting;
     fakes::Installed fakes;
     fakes::WorkingFolder folder{QStringLiteral(VORSANI_TEST_DATA "/oefening2"), {QStringLiteral("vorsani.txt")}};
 };
@@ -62,7 +59,7 @@ int positionOf(const Vorsani2Model &model, int r)
 
 bool place(Vorsani2Model &model, int k, int i)
 {
-    return model.lblAntwoord_MouseDown(k) && model.lblZin2_DragDrop(i);
+    return model.pickUp(k) && model.place(i);
 }
 
 void placeAllRight(Vorsani2Model &model)
@@ -93,7 +90,7 @@ void TestVorsani2Model::sentencesFromTheDrawnLines()
     Fixture f(richting);
     f.next(beginregel, 1);
     Vorsani2Model model;
-    QVERIFY(model.Form_Load());
+    QVERIFY(model.open(f.richting));
 
     QCOMPARE(model.Beginregel(), beginregel);
     for (int i = 0; i < Vorsani2Model::Rows; ++i) {
@@ -129,7 +126,7 @@ void TestVorsani2Model::answerOrders()
     Fixture f;
     f.next(11, order);
     Vorsani2Model model;
-    QVERIFY(model.Form_Load());
+    QVERIFY(model.open(f.richting));
     QCOMPARE(model.order(), order);
     for (int k = 0; k < Vorsani2Model::Rows; ++k) {
         QCOMPARE(model.antwoord(k).Tag, rows[k]);
@@ -148,11 +145,11 @@ void TestVorsani2Model::placing()
 {
     Fixture f;
     Vorsani2Model model;
-    QVERIFY(model.Form_Load());
+    QVERIFY(model.open(f.richting));
     QSignalSpy changed(&model, &Vorsani2Model::changed);
 
     // Nothing picked up yet: a gap takes nothing.
-    QVERIFY(!model.lblZin2_DragDrop(0));
+    QVERIFY(!model.place(0));
 
     // Row 3's answer into row 0: accepted, whatever row it belongs to.
     const int k3 = positionOf(model, 3);
@@ -164,16 +161,16 @@ void TestVorsani2Model::placing()
 
     // Another answer onto the filled gap is refused and stays available.
     const int k0 = positionOf(model, 0);
-    QVERIFY(model.lblAntwoord_MouseDown(k0));
-    QVERIFY(!model.lblZin2_DragDrop(0));
+    QVERIFY(model.pickUp(k0));
+    QVERIFY(!model.place(0));
     QCOMPARE(model.zin(0).lblZin2, model.zin(3).txtWoord);
     QCOMPARE(model.zin(0).Tag, 3);
     QVERIFY(model.antwoord(k0).enabled);
 
     // Out of range is no crash and no change.
-    QVERIFY(!model.lblAntwoord_MouseDown(-1));
-    QVERIFY(!model.lblAntwoord_MouseDown(10));
-    QVERIFY(!model.lblZin2_DragDrop(10));
+    QVERIFY(!model.pickUp(-1));
+    QVERIFY(!model.pickUp(10));
+    QVERIFY(!model.place(10));
     QCOMPARE(model.txtAntwoord(), k0);
     QVERIFY(changed.count() >= 2);
 }
@@ -182,11 +179,11 @@ void TestVorsani2Model::aPlacedAnswerCannotBePickedUpAgain()
 {
     Fixture f;
     Vorsani2Model model;
-    QVERIFY(model.Form_Load());
+    QVERIFY(model.open(f.richting));
     QVERIFY(place(model, 4, 4));
     // A double click on the same answer, then a click on another gap: nothing more is placed.
-    QVERIFY(!model.lblAntwoord_MouseDown(4));
-    QVERIFY(!model.lblZin2_DragDrop(5));
+    QVERIFY(!model.pickUp(4));
+    QVERIFY(!model.place(5));
     QCOMPARE(model.zin(5).lblZin2, Vorsani2Model::gap());
 }
 
@@ -206,12 +203,13 @@ void TestVorsani2Model::checking()
     Fixture f;
     f.next(31, 3);
     Vorsani2Model model;
-    QVERIFY(model.Form_Load());
+    QVERIFY(model.open(f.richting));
     for (int i = 0; i < Vorsani2Model::Rows; ++i)
         if (placed[i] >= 0)
             QVERIFY(place(model, positionOf(model, placed[i]), i));
 
-    model.cmdControleer_Click();
+    QSignalSpy solutions(&model, &Vorsani2Model::solutionsReady);
+    model.check();
     QCOMPARE(model.Score(), score);
     QVERIFY(!model.MagPlaatsen());
     for (int i = 0; i < Vorsani2Model::Rows; ++i) {
@@ -221,8 +219,12 @@ void TestVorsani2Model::checking()
         // The gaps keep what the pupil placed, an empty one its dashes.
         QCOMPARE(model.zin(i).lblZin2, placed[i] >= 0 ? model.zin(placed[i]).txtWoord : Vorsani2Model::gap());
     }
-    QCOMPARE(f.fakes.dialogs.boxes.size(), 1);
+    // The marks stand while the solutions are shown; "Nog eens" waits until they are read.
+    QCOMPARE(solutions.count(), 1);
+    QVERIFY(!model.controleerShown() && model.scoreShown() && !model.volgendeShown());
+    model.closeSolutions();
     QVERIFY(!model.controleerShown() && model.scoreShown() && model.volgendeShown());
+    QVERIFY(f.fakes.dialogs.boxes.isEmpty()); // the screen shows the box, not the model
 }
 
 void TestVorsani2Model::sameTextCountsOnlyInItsOwnRow()
@@ -231,12 +233,12 @@ void TestVorsani2Model::sameTextCountsOnlyInItsOwnRow()
         Fixture f;
         f.next(61, 2);
         Vorsani2Model model;
-        QVERIFY(model.Form_Load());
+        QVERIFY(model.open(f.richting));
         QCOMPARE(model.zin(2).txtWoord, model.zin(5).txtWoord);
         QVERIFY(place(model, positionOf(model, swapped ? 5 : 2), 2));
         QVERIFY(place(model, positionOf(model, swapped ? 2 : 5), 5));
         QCOMPARE(model.zin(2).lblZin2, model.zin(5).lblZin2);
-        model.cmdControleer_Click();
+        model.check();
         QCOMPARE(model.Score(), swapped ? 0 : 2);
         QCOMPARE(model.zin(2).imgVinkje, swapped ? Mark::Fout : Mark::Juist);
         QCOMPARE(model.zin(5).imgVinkje, swapped ? Mark::Fout : Mark::Juist);
@@ -247,22 +249,24 @@ void TestVorsani2Model::afterTheCheck()
 {
     Fixture f;
     Vorsani2Model model;
-    QVERIFY(model.Form_Load());
+    QVERIFY(model.open(f.richting));
     QVERIFY(place(model, positionOf(model, 0), 0));
-    model.cmdControleer_Click();
+    QSignalSpy solutions(&model, &Vorsani2Model::solutionsReady);
+    model.check();
+    model.closeSolutions();
 
     // An answer left over can still be picked up, but no gap takes it.
     const int k1 = positionOf(model, 1);
-    QVERIFY(model.lblAntwoord_MouseDown(k1));
+    QVERIFY(model.pickUp(k1));
     QVERIFY(!model.canPlace(1));
-    QVERIFY(!model.lblZin2_DragDrop(1));
+    QVERIFY(!model.place(1));
     QCOMPARE(model.zin(1).lblZin2, Vorsani2Model::gap());
     QVERIFY(model.antwoord(k1).enabled);
 
     // A second "Juist ?" (a double click) neither counts again nor shows the box again.
-    model.cmdControleer_Click();
+    model.check();
     QCOMPARE(model.Score(), 1);
-    QCOMPARE(f.fakes.dialogs.boxes.size(), 1);
+    QCOMPARE(solutions.count(), 1);
 }
 
 void TestVorsani2Model::solutionsMessageText()
@@ -270,14 +274,13 @@ void TestVorsani2Model::solutionsMessageText()
     Fixture f;
     f.next(1, 4);
     Vorsani2Model model;
-    QVERIFY(model.Form_Load());
+    QVERIFY(model.open(f.richting));
     QVERIFY(place(model, 0, 9)); // what was placed does not matter to the list
-    model.cmdControleer_Click();
-    QCOMPARE(f.fakes.dialogs.boxes.size(), 1);
-    const auto &box = f.fakes.dialogs.boxes.first();
-    QCOMPARE(box.title, QStringLiteral("DE JUISTE OPLOSSINGEN."));
-    QCOMPARE(box.icon, vorsani::Dialogs::Icon::Information);
-    QCOMPARE(box.text, QStringLiteral("De juiste oplossingen zijn :\n\n"
+    QSignalSpy solutions(&model, &Vorsani2Model::solutionsReady);
+    model.check();
+    QCOMPARE(solutions.count(), 1);
+    QCOMPARE(Vorsani2Model::checkTitle(), QStringLiteral("DE JUISTE OPLOSSINGEN."));
+    QCOMPARE(solutions.first().first().toString(), QStringLiteral("De juiste oplossingen zijn :\n\n"
                                       "38   =  XXXVIII\n"
                                       "76   =  LXXVI\n"
                                       "114   =  CXIV\n"
@@ -295,24 +298,25 @@ void TestVorsani2Model::nogEensStartsAgain()
     Fixture f(2);
     f.next(5, 1);
     Vorsani2Model model;
-    QVERIFY(model.Form_Load());
+    QVERIFY(model.open(f.richting));
 
     // Before the check "Nog eens" is not there.
-    model.cmdVolgende_Click();
+    model.again();
     QCOMPARE(model.Beginregel(), 5);
 
     QVERIFY(place(model, 0, 0));
     bool volgendeDuringBox = true;
-    f.fakes.dialogs.onMessage = [&] {
+    connect(&model, &Vorsani2Model::solutionsReady, this, [&] {
         volgendeDuringBox = model.volgendeShown();
-        model.cmdVolgende_Click(); // a click behind the box does nothing
-    };
-    model.cmdControleer_Click();
+        model.again(); // a click behind the box does nothing
+        model.closeSolutions();
+    });
+    model.check();
     QVERIFY(!volgendeDuringBox);
     QVERIFY(!model.MagPlaatsen());
 
     f.next(71, 5);
-    model.cmdVolgende_Click();
+    model.again();
     QCOMPARE(model.Beginregel(), 71);
     QCOMPARE(model.order(), 5);
     QVERIFY(model.MagPlaatsen());
@@ -333,24 +337,25 @@ void TestVorsani2Model::pictureCycleOutlivesRestartsAndOpenings()
     Fixture f;
     Vorsani2Model model;
     QCOMPARE(model.BeeldNummer(), 0);
-    QVERIFY(model.Form_Load());
+    QVERIFY(model.open(f.richting));
     QStringList shown;
     connect(&model, &Vorsani2Model::img01Changed, this, [&](const QString &name) { shown << name; });
     for (int tick = 0; tick < 6; ++tick)
-        model.Timer1_Timer();
+        model.nextPicture();
     QCOMPARE(shown, (QStringList{"romeinen1.gif", "romeinen2.gif", "romeinen3.gif", "romeinen4.gif",
                                  "romeinen5.gif", "romeinen1.gif"}));
-    model.Timer1_Timer();
+    model.nextPicture();
     QCOMPARE(model.BeeldNummer(), 2);
 
     // "Nog eens" and a new opening show the first picture but keep the cycle where it was.
-    model.cmdControleer_Click();
-    model.cmdVolgende_Click();
+    model.check();
+    model.closeSolutions();
+    model.again();
     QCOMPARE(model.img01Picture(), QStringLiteral("romeinen1.gif"));
-    QVERIFY(model.Form_Load());
+    QVERIFY(model.open(f.richting));
     QCOMPARE(model.img01Picture(), QStringLiteral("romeinen1.gif"));
     QCOMPARE(model.BeeldNummer(), 2);
-    model.Timer1_Timer();
+    model.nextPicture();
     QCOMPARE(model.img01Picture(), QStringLiteral("romeinen3.gif"));
 }
 
@@ -382,9 +387,9 @@ void TestVorsani2Model::badDataAtOpening()
     f.next(beginregel, 1);
     Vorsani2Model model;
     QSignalSpy changed(&model, &Vorsani2Model::changed);
-    QVERIFY(!model.Form_Load());
-    QCOMPARE(int(model.failure().error), error);
-    QVERIFY(model.failure().message.contains(QLatin1String("vorsani.txt")));
+    QVERIFY(!model.open(f.richting));
+    QCOMPARE(model.failure().title, vorsani::dataErrorTitle(DataLine::Error(error)));
+    QVERIFY(model.failure().text.contains(QLatin1String("vorsani.txt")));
     // Nothing half-filled: no sentence, no answer, nothing to place.
     QCOMPARE(changed.count(), 0);
     QVERIFY(model.zin(0).lblZin1.isEmpty());
@@ -396,23 +401,26 @@ void TestVorsani2Model::badDataAtNogEensKeepsTheSentences()
 {
     Fixture f;
     Vorsani2Model model;
-    QVERIFY(model.Form_Load());
-    model.cmdControleer_Click();
+    QVERIFY(model.open(f.richting));
+    model.check();
+    model.closeSolutions();
     const QString first = model.zin(0).lblZin1;
 
     f.folder.remove(QStringLiteral("vorsani.txt"));
     QSignalSpy failed(&model, &Vorsani2Model::dataFailed);
-    model.cmdVolgende_Click();
+    model.again();
     QCOMPARE(failed.count(), 1);
-    QCOMPARE(model.failure().error, DataLine::Error::FileMissing);
+    QCOMPARE(failed.first().first().value<vorsani::DataFailure>().title,
+             vorsani::dataErrorTitle(DataLine::Error::FileMissing));
+    QCOMPARE(model.failure().title, vorsani::dataErrorTitle(DataLine::Error::FileMissing));
     QCOMPARE(model.zin(0).lblZin1, first);
     QVERIFY(!model.MagPlaatsen());
 
     // With the file back, a new opening works again and forgets the failure.
     QVERIFY(QFile::copy(QStringLiteral(VORSANI_TEST_DATA "/oefening2/vorsani.txt"),
                         f.folder.dataFile(QStringLiteral("vorsani.txt"))));
-    QVERIFY(model.Form_Load());
-    QVERIFY(model.failure().ok());
+    QVERIFY(model.open(f.richting));
+    QVERIFY(model.failure().text.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestVorsani2Model)

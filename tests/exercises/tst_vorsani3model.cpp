@@ -1,9 +1,11 @@
+#include "Cards.h"
 #include "FakeWaiter.h"
 #include "Folders.h"
 #include "Installed.h"
 #include "Memory.h"
+#include "SoundPlayer.h"
 #include "Numerals.h"
-#include "PupilState.h"
+#include "ProgramFolder.h"
 #include "Vorsani3Model.h"
 #include "WorkingFolder.h"
 
@@ -14,6 +16,7 @@
 #include <random>
 
 using namespace vorsani;
+using fakes::cardsOf;
 
 namespace {
 
@@ -36,18 +39,6 @@ QByteArray dataFile(int lines = 80)
     return text;
 }
 
-// The two cards that hold pair p.
-std::pair<int, int> cardsOf(const Vorsani3Model &model, int p)
-{
-    std::pair<int, int> cards{-1, -1};
-    for (int c = 0; c < Vorsani3Model::Kaarten; ++c) {
-        if (model.KaartPaar()[c] != p)
-            continue;
-        (cards.first < 0 ? cards.first : cards.second) = c;
-    }
-    return cards;
-}
-
 // Any card of another pair than card `c`, still on the table.
 int otherPairCard(const Vorsani3Model &model, int c)
 {
@@ -59,17 +50,26 @@ int otherPairCard(const Vorsani3Model &model, int c)
 
 } // namespace
 
-// Everything a board needs: the fakes, a working folder with Data/vorsani.txt and an opened model.
+// Everything a board needs: the fakes, a working folder with Data/vorsani.txt and the model. The
+// end message is read at once, as the screen's box would be closed; onEndMessage runs while it shows.
 struct Game {
-    explicit Game(const QByteArray &data = dataFile())
+    explicit Game(const QByteArray &data = dataFile(), Richting direction = Richting::NaarRomeins)
+        : richting(direction)
     {
-        folder.replace(QStringLiteral("vorsani.txt"), data);
+        ready = folder.ready() && folder.write(QStringLiteral("vorsani.txt"), data);
+        QObject::connect(&model, &Vorsani3Model::boardDone, &model, [this] {
+            ++endMessages;
+            if (onEndMessage)
+                onEndMessage();
+            model.closeEndMessage();
+        });
     }
-    bool open() { return model.Form_Load(); }
+    // False also when the folder could not be laid out: every test opens its game first.
+    bool open() { return ready && model.open(richting); }
     void turn(int a, int b)
     {
-        model.lblKaart_Click(a);
-        model.lblKaart_Click(b);
+        model.turn(a);
+        model.turn(b);
     }
     void findPair(int p)
     {
@@ -78,25 +78,27 @@ struct Game {
     }
     QByteArrayList sounds() const { return fake.sound.played; }
 
+    Richting richting;
     fakes::Installed fake;
     fakes::Waiter waiter;
     fakes::WorkingFolder folder;
     Vorsani3Model model;
+    int endMessages = 0;
+    std::function<void()> onEndMessage;
+    bool ready = false;
 };
 
 class TestVorsani3Model : public QObject {
     Q_OBJECT
 
+    fakes::ProgramFolder m_program;
+
 private slots:
     void initTestCase()
     {
         // The sounds are read from Geluid beside the test program's assets.
-        const QString program = qEnvironmentVariable("VORSANI_PROGRAM_DIR");
-        QVERIFY(!program.isEmpty());
-        setProgramFolder(program);
+        QVERIFY(!fakes::ProgramFolder::built().isEmpty());
     }
-    void cleanupTestCase() { setProgramFolder(QString()); }
-    void init() { pupil().Richting = 1; }
 
     void schudGivesAPermutation_data()
     {
@@ -161,8 +163,7 @@ private slots:
         QFETCH(int, start);
         QFETCH(QStringList, firstPair);
         QFETCH(QStringList, lastPair);
-        pupil().Richting = std::int16_t(richting);
-        Game game;
+        Game game(dataFile(), Richting(richting));
         game.fake.random.pick(4, 6); // the picture
         for (double d : {0.3, 0.8, 0.1, 0.5, 0.9, 0.2, 0.6, 0.4, 0.7, 0.05, 0.95})
             game.fake.random.draws.enqueue(d);
@@ -207,10 +208,11 @@ private slots:
         for (int r = 1; r <= 80; ++r)
             data += QByteArray::number(r) + "|X|" + roman(r) + "|" + QByteArray::number(r) + "\n";
         Game game(data);
+        QVERIFY(game.ready);
         QVERIFY(!game.open());
-        QCOMPARE(game.model.failureTitle(), dataErrorTitle(DataLine::Error::TooFewFields));
-        QVERIFY2(game.model.failureText().contains(QLatin1String("vorsani.txt")), qPrintable(game.model.failureText()));
-        QVERIFY(game.model.failureText().endsWith(QLatin1String("De oefening kan niet beginnen.")));
+        QCOMPARE(game.model.failure().title, dataErrorTitle(DataLine::Error::TooFewFields));
+        QVERIFY2(game.model.failure().text.contains(QLatin1String("vorsani.txt")), qPrintable(game.model.failure().text));
+        QVERIFY(game.model.failure().text.endsWith(QLatin1String("De oefening kan niet beginnen.")));
         // One reseed for the picture, then one for each start line tried.
         QCOMPARE(game.fake.random.reseeds, 1 + Vorsani3Model::MaxTrekkingen);
     }
@@ -220,27 +222,27 @@ private slots:
         Game game;
         QVERIFY(game.open());
         int beurtenAtMessage = -1, parenAtMessage = -1;
-        game.fake.dialogs.onMessage = [&] {
+        game.onEndMessage = [&] {
             beurtenAtMessage = game.model.Beurten();
             parenAtMessage = game.model.ParenOver();
             game.fake.random.pick(2, 6);                                   // next picture
             game.fake.random.draws.append(QList<double>(11, 0.9));          // next shuffle
             game.fake.random.pick(30, Vorsani3Model::LaatsteStartRegel);   // next pairs
         };
-        QSignalSpy done(&game.model, &Vorsani3Model::boardDone);
+        QSignalSpy dealt(&game.model, &Vorsani3Model::boardDealt);
         for (int p = 0; p < Vorsani3Model::Paren; ++p) {
             game.findPair(p);
             QCOMPARE(game.model.Score(), p + 1);
         }
-        QCOMPARE(game.fake.dialogs.boxes.size(), 1);
-        QCOMPARE(game.fake.dialogs.boxes[0].title, QStringLiteral("Resultaat"));
-        QCOMPARE(game.fake.dialogs.boxes[0].text,
+        QCOMPARE(game.endMessages, 1);
+        QCOMPARE(Vorsani3Model::endTitle(), QStringLiteral("Resultaat"));
+        QCOMPARE(Vorsani3Model::endText(),
                  QStringLiteral("Prima zo ! Je hebt deze oefening beëindigd !\r\n"
                                 "Je krijgt nu de volgende oefening. Veel succes."));
-        QCOMPARE(game.fake.dialogs.boxes[0].icon, Dialogs::Icon::Information);
+        QVERIFY(game.fake.dialogs.boxes.isEmpty()); // the screen shows it, not the model
         QCOMPARE(beurtenAtMessage, 6);
         QCOMPARE(parenAtMessage, 0);
-        QCOMPARE(done.count(), 1);
+        QCOMPARE(dealt.count(), 1);
 
         // A new board: new picture and pairs, no turns yet, and the points go on.
         QCOMPARE(game.model.Score(), 6);
@@ -272,12 +274,12 @@ private slots:
         QStringList seen;
         game.waiter.onWait = [&](int) { seen << game.model.kaartTekst(a) << game.model.kaartTekst(b); };
 
-        game.model.lblKaart_Click(a);
+        game.model.turn(a);
         QCOMPARE(game.model.kant(a), Kant::Open);
         QCOMPARE(game.model.kaartTekst(a), game.model.lblKeuze(2));
         QCOMPARE(game.model.Toestand(), int(Vorsani3Model::EenKaartOpen));
         QCOMPARE(game.model.EersteKaart(), a);
-        game.model.lblKaart_Click(b);
+        game.model.turn(b);
         // Both faces are seen during the pause; then the pair leaves the table.
         QCOMPARE(seen, (QStringList{game.model.lblKeuze(2), game.model.lblKeuze2(2)}));
         QCOMPARE(game.model.kant(a), Kant::Weg);
@@ -316,7 +318,7 @@ private slots:
         QCOMPARE(game.model.Toestand(), int(Vorsani3Model::GeenKaartOpen));
         // The face stays until the next click on a card.
         QVERIFY(game.model.controleShown());
-        game.model.lblKaart_Click(a);
+        game.model.turn(a);
         QVERIFY(!game.model.controleShown());
     }
 
@@ -337,7 +339,7 @@ private slots:
         game.findPair(0);
         const int open = cardsOf(game.model, 1).first;
         if (which == QLatin1String("open") || which == QLatin1String("removed while open"))
-            game.model.lblKaart_Click(open);
+            game.model.turn(open);
 
         const auto kaartPaar = game.model.KaartPaar();
         const int toestand = game.model.Toestand();
@@ -345,7 +347,7 @@ private slots:
         const int beurten = game.model.Beurten();
         const qsizetype soundsBefore = game.sounds().size();
         const int clicked = which == QLatin1String("open") ? open : which == QLatin1String("off") ? 12 : r2;
-        game.model.lblKaart_Click(clicked);
+        game.model.turn(clicked);
 
         QCOMPARE(game.model.KaartPaar(), kaartPaar);
         QCOMPARE(game.model.Toestand(), toestand);
@@ -382,14 +384,14 @@ private slots:
         Game game;
         QVERIFY(game.open());
         const auto [a, b] = cardsOf(game.model, 0);
-        game.model.lblKaart_Click(a);
+        game.model.turn(a);
         QCOMPARE(game.sounds().size(), 1);
-        game.model.setChkGeluid(false); // no "Sluiten" needed
-        game.model.lblKaart_Click(b);
+        game.model.setSoundsOn(false); // no "Sluiten" needed
+        game.model.turn(b);
         QCOMPARE(game.sounds().size(), 1);
         QCOMPARE(game.model.Score(), 1); // the game itself goes on
-        game.model.setChkGeluid(true);
-        game.model.lblKaart_Click(cardsOf(game.model, 1).first);
+        game.model.setSoundsOn(true);
+        game.model.turn(cardsOf(game.model, 1).first);
         QCOMPARE(game.sounds().size(), 2);
     }
 
@@ -399,14 +401,14 @@ private slots:
         QVERIFY(game.open());
         game.findPair(0);
         game.findPair(1);
-        game.model.lblKaart_Click(cardsOf(game.model, 2).first);
-        game.model.setChkGeluid(false);
-        game.model.imgInstellen_Click();
+        game.model.turn(cardsOf(game.model, 2).first);
+        game.model.setSoundsOn(false);
+        game.model.openSettings();
         QVERIFY(game.model.settingsShown());
         game.fake.random.pick(5, 6);
         game.fake.random.draws.append(QList<double>(11, 0.5));
         game.fake.random.pick(50, Vorsani3Model::LaatsteStartRegel);
-        game.model.cmdInstellen_Click();
+        game.model.closeSettings();
 
         QVERIFY(!game.model.settingsShown());
         QCOMPARE(game.model.Score(), 0);
@@ -417,7 +419,7 @@ private slots:
         QCOMPARE(game.model.startLine(), 50);
         for (int c = 0; c < Vorsani3Model::Kaarten; ++c)
             QCOMPARE(game.model.kant(c), Kant::Rug);
-        QVERIFY(!game.model.chkGeluid()); // the setting stays as the pupil left it
+        QVERIFY(!game.model.soundsOn()); // the setting stays as the pupil left it
     }
 
     void aNewWindowStartsAsDesigned()
@@ -425,11 +427,11 @@ private slots:
         Game game;
         QVERIFY(game.open());
         game.findPair(0);
-        game.model.setChkGeluid(false);
-        game.model.imgInstellen_Click();
+        game.model.setSoundsOn(false);
+        game.model.openSettings();
         QVERIFY(game.open());
         QCOMPARE(game.model.Score(), 0);
-        QVERIFY(game.model.chkGeluid());
+        QVERIFY(game.model.soundsOn());
         QVERIFY(!game.model.settingsShown());
         QVERIFY(!game.model.controleShown());
     }
@@ -451,12 +453,13 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, named);
         Game game(data);
+        QVERIFY(game.ready);
         if (data.isEmpty())
             game.folder.remove(QStringLiteral("vorsani.txt"));
         QVERIFY(!game.open());
-        QCOMPARE(game.model.failureTitle(), title);
-        QVERIFY2(game.model.failureText().contains(named), qPrintable(game.model.failureText()));
-        QVERIFY(game.model.failureText().endsWith(QLatin1String("De oefening kan niet beginnen.")));
+        QCOMPARE(game.model.failure().title, title);
+        QVERIFY2(game.model.failure().text.contains(named), qPrintable(game.model.failure().text));
+        QVERIFY(game.model.failure().text.endsWith(QLatin1String("De oefening kan niet beginnen.")));
     }
 
     void dataFailsForTheNextBoard_data()
@@ -471,18 +474,20 @@ private slots:
         Game game;
         QVERIFY(game.open());
         QSignalSpy failed(&game.model, &Vorsani3Model::dataFailed);
-        QSignalSpy done(&game.model, &Vorsani3Model::boardDone);
+        QSignalSpy dealt(&game.model, &Vorsani3Model::boardDealt);
         game.folder.remove(QStringLiteral("vorsani.txt"));
         if (byRestart) {
-            game.model.cmdInstellen_Click();
+            game.model.closeSettings();
         } else {
             for (int p = 0; p < Vorsani3Model::Paren; ++p)
                 game.findPair(p);
         }
         QCOMPARE(failed.count(), 1);
-        QCOMPARE(done.count(), 0);
-        QCOMPARE(failed[0][0].toString(), dataErrorTitle(DataLine::Error::FileMissing));
-        QVERIFY2(failed[0][1].toString().contains(QLatin1String("hoofdmenu")), qPrintable(failed[0][1].toString()));
+        QCOMPARE(dealt.count(), 0);
+        const auto failure = failed[0][0].value<DataFailure>();
+        QCOMPARE(failure.title, dataErrorTitle(DataLine::Error::FileMissing));
+        QVERIFY2(failure.text.contains(QLatin1String("hoofdmenu")), qPrintable(failure.text));
+        QCOMPARE(game.model.failure().text, failure.text);
         QVERIFY(!game.model.busy());
     }
 
@@ -499,8 +504,8 @@ private slots:
         connect(&game.model, &Vorsani3Model::turnEnded, this, [&](bool found) { log << (found ? "found" : "miss"); });
         game.waiter.onWait = [&](int) {
             log << QStringLiteral("wait");
-            game.model.lblKaart_Click(c);
-            game.model.lblKaart_Click(d);
+            game.model.turn(c);
+            game.model.turn(d);
         };
         bool inGoed = false;
         game.fake.sound.onPlay = [&](const QByteArray &wav) {
@@ -508,7 +513,7 @@ private slots:
                 return;
             inGoed = true;
             log << QStringLiteral("goed");
-            game.model.lblKaart_Click(a); // the card whose pair is being found
+            game.model.turn(a); // the card whose pair is being found
         };
         game.turn(a, b);
         QCOMPARE(log, (QStringList{"turn " + QString::number(a), "turn " + QString::number(b), "goed", "wait",
@@ -527,7 +532,7 @@ private slots:
         int scoreAtRestart = -1;
         game.waiter.onWait = [&](int) {
             game.waiter.onWait = nullptr;
-            game.model.cmdInstellen_Click();
+            game.model.closeSettings();
             QCOMPARE(game.model.kant(a), Kant::Open); // still this turn's board
         };
         connect(&game.model, &Vorsani3Model::turnEnded, this, [&] { scoreAtRestart = game.model.Score(); });
@@ -543,12 +548,12 @@ private slots:
         QVERIFY(game.open());
         for (int p = 0; p < Vorsani3Model::Paren - 1; ++p)
             game.findPair(p);
-        game.fake.dialogs.onMessage = [&] {
-            game.model.lblKaart_Click(0);
-            game.model.lblKaart_Click(1);
+        game.onEndMessage = [&] {
+            game.model.turn(0);
+            game.model.turn(1);
         };
         game.findPair(5);
-        QCOMPARE(game.fake.dialogs.boxes.size(), 1);
+        QCOMPARE(game.endMessages, 1);
         QCOMPARE(game.model.Toestand(), int(Vorsani3Model::GeenKaartOpen));
         for (int c = 0; c < Vorsani3Model::Kaarten; ++c)
             QCOMPARE(game.model.kant(c), Kant::Rug);

@@ -1,4 +1,3 @@
-#include "PupilState.h"
 #include "Vorsani4Model.h"
 #include "SeriesFixture.h"
 
@@ -48,12 +47,12 @@ void TestVorsani4Model::directionsReadTheirFields()
     QFETCH(int, first);
     QFETCH(QString, opgave);
     SeriesFixture f;
-    vorsani::pupil().Richting = static_cast<std::int16_t>(richting);
+    const auto asked = vorsani::Richting(richting);
     f.random.line(1);
     f.random.line(80);
 
     Vorsani4Model model;
-    QVERIFY(model.open());
+    QVERIFY(model.open(asked));
     for (int line : {1, 80}) {
         const QStringList expected = fields(f, line);
         QCOMPARE(model.drawnLine(), line);
@@ -82,10 +81,10 @@ void TestVorsani4Model::picks()
     QFETCH(QList<int>, picks);
     QFETCH(bool, right);
     SeriesFixture f;
-    vorsani::pupil().Richting = 2;
+    const auto asked = vorsani::Richting(2);
     f.random.line(7);
     Vorsani4Model model;
-    QVERIFY(model.open());
+    QVERIFY(model.open(asked));
 
     const QStringList entries = model.entries();
     const int rightIndex = entries.indexOf(model.lblOplossing());
@@ -108,9 +107,9 @@ void TestVorsani4Model::picks()
 void TestVorsani4Model::laterPickIsNotJudged()
 {
     SeriesFixture f;
-    vorsani::pupil().Richting = 1;
+    const auto asked = vorsani::Richting(1);
     Vorsani4Model model;
-    QVERIFY(model.open());
+    QVERIFY(model.open(asked));
     model.judge();
     QSignalSpy judged(&model, &SeriesModel::judged);
     const int rightIndex = model.entries().indexOf(model.lblOplossing());
@@ -125,9 +124,9 @@ void TestVorsani4Model::laterPickIsNotJudged()
 void TestVorsani4Model::listEmptyAfterTheEnd()
 {
     SeriesFixture f;
-    vorsani::pupil().Richting = 1;
+    const auto asked = vorsani::Richting(1);
     Vorsani4Model model;
-    QVERIFY(model.open());
+    QVERIFY(model.open(asked));
     QStringList listWhileBoxOpen{QStringLiteral("not seen")};
     QObject::connect(&model, &SeriesModel::seriesEnded, [&] { listWhileBoxOpen = model.entries(); });
     for (int i = 0; i < 10; ++i) {
@@ -151,11 +150,11 @@ void TestVorsani4Model::listEmptyAfterTheEnd()
 void TestVorsani4Model::listRefilledByRestartMidQuestion()
 {
     SeriesFixture f;
-    vorsani::pupil().Richting = 1;
+    const auto asked = vorsani::Richting(1);
     f.random.line(3);
     f.random.line(5);
     Vorsani4Model model;
-    QVERIFY(model.open());
+    QVERIFY(model.open(asked));
     model.pick(2);
     model.openSettings();
     model.closeSettings();
@@ -167,7 +166,7 @@ void TestVorsani4Model::picturesChangeAt12_18_24()
 {
     SeriesFixture f;
     Vorsani4Model model;
-    QVERIFY(model.open());
+    QVERIFY(model.open(vorsani::Richting::NaarRomeins));
     QCOMPARE(model.img01Picture(), QStringLiteral("romein1.gif"));
     QSignalSpy changed(&model, &SeriesModel::img01Changed);
     const QStringList shownAt6_12_18_24 = {QStringLiteral("romein1.gif"), QStringLiteral("romein2.gif"),
@@ -185,7 +184,7 @@ void TestVorsani4Model::pictureCounterOutlivesRestartsAndOpenings()
     SeriesFixture f;
     Vorsani4Model model;
     QCOMPARE(model.pictureCounter(), 0);
-    QVERIFY(model.open());
+    QVERIFY(model.open(vorsani::Richting::NaarRomeins));
     model.nextPicture();
     model.nextPicture(); // romein2 now
     model.openSettings();
@@ -194,7 +193,7 @@ void TestVorsani4Model::pictureCounterOutlivesRestartsAndOpenings()
     QCOMPARE(model.pictureCounter(), 2);
     model.nextPicture();
     QCOMPARE(model.img01Picture(), QStringLiteral("romein3.gif"));
-    QVERIFY(model.open());
+    QVERIFY(model.open(vorsani::Richting::NaarRomeins));
     QCOMPARE(model.img01Picture(), QStringLiteral("romein1.gif"));
     model.nextPicture();
     QCOMPARE(model.img01Picture(), QStringLiteral("romein1.gif"));
@@ -204,31 +203,32 @@ void TestVorsani4Model::pictureCounterOutlivesRestartsAndOpenings()
 void TestVorsani4Model::badData_data()
 {
     QTest::addColumn<QByteArray>("content"); // empty: no file at all
-    QTest::addColumn<int>("richting");
     QTest::addColumn<QString>("says");
-    const QByteArray letters = "1|I|I|II|III|IV\r\n"; // enough for the Roman choices only
-    QTest::newRow("missing") << QByteArray() << 1 << QStringLiteral("ontbreekt");
-    QTest::newRow("too short") << letters.repeated(79) << 1 << QStringLiteral("te kort");
-    QTest::newRow("short line") << letters.repeated(80) << 2 << QStringLiteral("te weinig velden");
+    const QByteArray letters = "1|I|I|II|III|IV\r\n"; // the Roman half of a line only
+    QTest::newRow("missing") << QByteArray() << QStringLiteral("ontbreekt");
+    QTest::newRow("too short") << letters.repeated(79) << QStringLiteral("te kort");
+    QTest::newRow("short line") << letters.repeated(80) << QStringLiteral("te weinig velden");
 }
 
+// Every line must be whole, whichever way the questions are asked: a line with only the half the
+// direction reads is refused all the same.
 void TestVorsani4Model::badData()
 {
     QFETCH(QByteArray, content);
-    QFETCH(int, richting);
     QFETCH(QString, says);
-    SeriesFixture f;
-    vorsani::pupil().Richting = static_cast<std::int16_t>(richting);
-    if (content.isEmpty())
-        f.folder.remove(QStringLiteral("vorsani2.txt"));
-    else
-        f.folder.replace(QStringLiteral("vorsani2.txt"), content);
-    f.random.line(80);
-    Vorsani4Model model;
-    QVERIFY(!model.open());
-    const QString text = vorsani::dataErrorText(model.failure(), vorsani::DataMoment::Opening);
-    QVERIFY2(text.contains(says), qPrintable(text));
-    QVERIFY(text.contains(QStringLiteral("vorsani2.txt")));
+    for (const auto asked : {vorsani::Richting::NaarRomeins, vorsani::Richting::NaarDecimaal}) {
+        SeriesFixture f;
+        if (content.isEmpty())
+            f.folder.remove(QStringLiteral("vorsani2.txt"));
+        else
+            f.folder.replace(QStringLiteral("vorsani2.txt"), content);
+        f.random.line(80);
+        Vorsani4Model model;
+        QVERIFY(!model.open(asked));
+        const QString text = model.failure().text;
+        QVERIFY2(text.contains(says), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("vorsani2.txt")));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestVorsani4Model)

@@ -2,6 +2,7 @@
 // closed, whatever the file holds. (Reading missing, empty, long and Windows-1252 files line by
 // line is checked in tst_help; here the whole window lives through them.)
 #include "Folders.h"
+#include "Garbage.h"
 #include "HelpScroll.h"
 #include "HelpText.h"
 #include "HelpWindow.h"
@@ -12,20 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <random>
-
 using namespace vorsani;
 
 namespace {
-
-QByteArray garbage(int size)
-{
-    std::mt19937 engine(16);
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char &c : bytes)
-        c = static_cast<char>(engine() & 0xFF);
-    return bytes;
-}
 
 QByteArray numberedLines(int count)
 {
@@ -54,7 +44,7 @@ private slots:
         QTest::newRow("bytes Windows-1252 leaves empty") << QByteArray("a\x81\x8D\x8F\x90\x9D z\r\n\xFF\xFE\r\n") << true;
         QTest::newRow("UTF-8 read as Windows-1252") << QByteArray("Zo\xC3\xAB en \xE2\x82\xAC 5\r\n") << true;
         QTest::newRow("NUL bytes") << QByteArray("een\0twee\r\n\0\0\0\r\n", 15) << true;
-        QTest::newRow("binary garbage") << garbage(256 * 1024) << true;
+        QTest::newRow("binary garbage") << fakes::garbage(256 * 1024) << true;
     }
     void wholeWindow()
     {

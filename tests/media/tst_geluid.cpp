@@ -100,7 +100,7 @@ private slots:
         // No event loop may run: a waiting timer stays unfired.
         bool ticked = false;
         QTimer::singleShot(0, this, [&] { ticked = true; });
-        SpeelGeluid(image);
+        AudioSoundPlayer().play(image);
         QVERIFY(!ticked);
         QTRY_VERIFY(ticked);
     }
@@ -129,7 +129,7 @@ private slots:
             QWindowSystemInterface::handleKeyEvent<Queued>(window, QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier,
                                                            QStringLiteral("a"));
         });
-        SpeelGeluid(fixtures::wavImage(8000, 400));
+        AudioSoundPlayer().play(fixtures::wavImage(8000, 400));
         log << QStringLiteral("ended");
         QTRY_COMPARE(log, QStringList({"tick", "ended", "click", "key a"}));
 #endif
@@ -137,12 +137,17 @@ private slots:
 
     void speelGeluidGoesThroughTheSeam()
     {
-        fakes::SoundPlayer fake;
-        setSoundPlayer(&fake);
-        SpeelGeluid("blip");
-        setSoundPlayer(nullptr);
-        SpeelGeluid("not played by the fake");
-        QCOMPARE(fake.played, QByteArrayList{"blip"});
+        fakes::SoundPlayer outer;
+        const Seam<SoundPlayer>::Installed outerInstalled(outer);
+        {
+            fakes::SoundPlayer fake;
+            const Seam<SoundPlayer>::Installed installed(fake);
+            SpeelGeluid("blip");
+            QCOMPARE(fake.played, QByteArrayList{"blip"});
+        }
+        // The guard put back what was there before.
+        SpeelGeluid("not played by the inner fake");
+        QCOMPARE(outer.played, QByteArrayList{"not played by the inner fake"});
     }
 
 private:

@@ -149,7 +149,8 @@ private slots:
         QCOMPARE(*answer, naam);
         pupil().Naam = *answer;
 
-        frmEinde::setProgramEnd([] {});
+        fakes::ProgramEnd stays;
+        const Seam<ProgramEnd>::Installed staysInstalled(stays);
         frmEinde einde;
         einde.show();
         QVERIFY(QTest::qWaitForWindowExposed(&einde));
@@ -158,7 +159,6 @@ private slots:
         QCOMPARE(lblNaam->textFormat(), Qt::PlainText);
         QVERIFY(lblNaam->width() >= lblNaam->fontMetrics().horizontalAdvance(naam));
         einde.repaint(); // painting the long or mixed text must not fail either
-        frmEinde::setProgramEnd({});
     }
 };
 

@@ -64,7 +64,7 @@ struct Behind {
 class TestDialogs : public QObject {
     Q_OBJECT
 private slots:
-    void init() { setDialogs(nullptr); }
+    void init() { Seam<Dialogs>::install(nullptr); } // the real boxes
 
     void messageBoxBlocksTheScreenBehindIt()
     {

@@ -33,8 +33,6 @@ private slots:
     void cleanup()
     {
         m_fakes.reset();
-        frmEinde::setProgramEnd({});
-        frmGebruik::setLinkOpener({});
     }
 
     // Main menu
@@ -144,7 +142,6 @@ private slots:
     {
         QFETCH(QString, naam);
         QFETCH(QString, shown);
-        frmEinde::setProgramEnd([] {});
         pupil().Naam = naam;
         frmEinde einde;
         auto *lblNaam = einde.findChild<QLabel *>("lblNaam");
@@ -155,8 +152,7 @@ private slots:
 
     void farewellEndsTheProgram()
     {
-        int ended = 0;
-        frmEinde::setProgramEnd([&ended] { ++ended; });
+        const int &ended = m_fakes->programEnd.ends;
         frmEinde einde;
         auto *timer1 = einde.findChild<QTimer *>("Timer1");
         QCOMPARE(timer1->interval(), 3500);
@@ -172,11 +168,8 @@ private slots:
 
     void agreementLinks()
     {
-        QList<QUrl> opened;
-        frmGebruik::setLinkOpener([&opened](const QUrl &url) {
-            opened << url;
-            return false; // a failing handler changes nothing
-        });
+        const QList<QUrl> &opened = m_fakes->links.opened;
+        m_fakes->links.result = false; // a failing handler changes nothing
         frmGebruik gebruik;
         gebruik.show();
         auto *mail = gebruik.findChild<ClickLabel *>("lblMail");
@@ -249,7 +242,6 @@ private slots:
     {
         QFETCH(QString, screen);
         QFETCH(Qt::WindowStates, madeInto);
-        frmEinde::setProgramEnd([] {});
         std::unique_ptr<QWidget> window;
         if (screen == "frmMenu")
             window = std::make_unique<frmMenu>();

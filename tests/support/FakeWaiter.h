@@ -22,7 +22,7 @@ public:
     std::function<void(int)> onWait;
 
 private:
-    vorsani::Seam<vorsani::Waiter>::Installed m_installed{*this};
+    vorsani::Seam<vorsani::Waiter>::Installed installed{*this};
 };
 
 } // namespace fakes

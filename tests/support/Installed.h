@@ -21,12 +21,12 @@ struct Installed {
 
 private:
     // After the fakes, so they are taken away before the fakes go.
-    vorsani::Seam<vorsani::RandomSource>::Installed m_random{random};
-    vorsani::Seam<vorsani::Dialogs>::Installed m_dialogs{dialogs};
-    vorsani::Seam<vorsani::Navigator>::Installed m_navigator{navigator};
-    vorsani::Seam<vorsani::SoundPlayer>::Installed m_sound{sound};
-    vorsani::Seam<vorsani::ProgramEnd>::Installed m_programEnd{programEnd};
-    vorsani::Seam<vorsani::LinkOpener>::Installed m_links{links};
+    vorsani::Seam<vorsani::RandomSource>::Installed randomInstalled{random};
+    vorsani::Seam<vorsani::Dialogs>::Installed dialogsInstalled{dialogs};
+    vorsani::Seam<vorsani::Navigator>::Installed navigatorInstalled{navigator};
+    vorsani::Seam<vorsani::SoundPlayer>::Installed soundInstalled{sound};
+    vorsani::Seam<vorsani::ProgramEnd>::Installed programEndInstalled{programEnd};
+    vorsani::Seam<vorsani::LinkOpener>::Installed linksInstalled{links};
 };
 
 } // namespace fakes

@@ -8,20 +8,21 @@
 namespace fakes {
 
 // A temporary working folder whose Data holds copies of fixture files; it is the current folder
-// while the object lives.
+// while the object lives. Whether it could be made is ready(), for the test to check.
 class WorkingFolder {
 public:
     // Copies each named file of `fixtureDir` into Data.
     explicit WorkingFolder(const QString &fixtureDir = QString(), const QStringList &names = {})
     {
-        QVERIFY(dir.isValid());
-        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Data")));
+        made = dir.isValid() && QDir(dir.path()).mkpath(QStringLiteral("Data"));
         for (const QString &name : names)
-            QVERIFY(QFile::copy(fixtureDir + QLatin1Char('/') + name, dataFile(name)));
+            made = made && QFile::copy(fixtureDir + QLatin1Char('/') + name, dataFile(name));
         previous = QDir::currentPath();
         QDir::setCurrent(dir.path());
     }
     ~WorkingFolder() { QDir::setCurrent(previous); }
+
+    bool ready() const { return made; }
 
     QString dataFile(const QString &name) const { return dir.path() + QStringLiteral("/Data/") + name; }
 
@@ -35,16 +36,21 @@ public:
         return QString::fromLatin1(lines.value(r - 1)).trimmed().split(QLatin1Char('|'));
     }
 
-    void replace(const QString &name, const QByteArray &content) const
+    // For fixtures: false when the file could not be written.
+    [[nodiscard]] bool write(const QString &name, const QByteArray &content) const
     {
         QFile f(dataFile(name));
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(content);
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size();
     }
+    // For test bodies, which fail at once when the file cannot be written.
+    void replace(const QString &name, const QByteArray &content) const { QVERIFY(write(name, content)); }
     void remove(const QString &name) const { QVERIFY(QFile::remove(dataFile(name))); }
 
     QTemporaryDir dir;
     QString previous;
+
+private:
+    bool made = false;
 };
 
 } // namespace fakes

@@ -39,7 +39,7 @@ bool SeriesScreen::openModel(SeriesModel &model)
 SeriesScreen::SeriesScreen(ScreenKind kind, SeriesModel &model, const SeriesLayout &layout,
                            const QString &label3, QWidget *parent)
     : ScreenFrame(kind, parent)
-    , m_model(model)
+    , model(model)
 {
     buildPictures(layout);
     buildQuestion(layout, label3);
@@ -49,7 +49,7 @@ SeriesScreen::SeriesScreen(ScreenKind kind, SeriesModel &model, const SeriesLayo
     buildAnswerBox(layout);
     connectModel();
 
-    loadPicture(img01, m_model.img01Picture());
+    loadPicture(img01, model.img01Picture());
     txtAntwoord->setFocus();
 }
 
@@ -105,11 +105,11 @@ void SeriesScreen::buildSettings()
         opt[i]->setObjectName(QStringLiteral("opt%1").arg(i + 1));
         opt[i]->setGeometry(twRect(240 + 960 * i, 300, 840, 375));
         opt[i]->setFont(Font::arial(11).bold());
-        connect(opt[i], &QRadioButton::clicked, this, [this, i] { m_model.chooseLength(i + 1); });
+        connect(opt[i], &QRadioButton::clicked, this, [this, i] { model.chooseLength(i + 1); });
     }
     QPushButton *sluiten = button(fraInstellen2, "cmdInstellen", QStringLiteral("Sluiten"), {960, 780, 1215, 435},
                                   Font::arial(10).bold());
-    connect(sluiten, &QPushButton::clicked, &m_model, &SeriesModel::closeSettings);
+    connect(sluiten, &QPushButton::clicked, &model, &SeriesModel::closeSettings);
     for (QRadioButton *o : opt) {
         setSpoken(o, o->text(), QStringLiteral("oefeningen"));
         markFocus(o);
@@ -130,35 +130,35 @@ void SeriesScreen::buildAnswerBox(const SeriesLayout &layout)
     txtAntwoord->setAlignment(Qt::AlignCenter);
     txtAntwoord->setFont(Font::arial(14).bold());
     setSpoken(txtAntwoord, QStringLiteral("Je antwoord"));
-    connect(txtAntwoord, &QLineEdit::textEdited, &m_model, &SeriesModel::setAntwoord);
+    connect(txtAntwoord, &QLineEdit::textEdited, &model, &SeriesModel::setAntwoord);
 }
 
 void SeriesScreen::connectModel()
 {
-    connect(cmdJuist, &QPushButton::clicked, &m_model, &SeriesModel::judge);
-    connect(cmdVolgende, &QPushButton::clicked, &m_model, &SeriesModel::next);
-    connect(cmdNogEens, &QPushButton::clicked, &m_model, &SeriesModel::restart);
+    connect(cmdJuist, &QPushButton::clicked, &model, &SeriesModel::judge);
+    connect(cmdVolgende, &QPushButton::clicked, &model, &SeriesModel::next);
+    connect(cmdNogEens, &QPushButton::clicked, &model, &SeriesModel::restart);
     connect(this, &ScreenFrame::instellenClicked, this, &SeriesScreen::imgInstellen_Click);
 
-    connect(&m_model, &SeriesModel::changed, this, &SeriesScreen::refresh);
-    connect(&m_model, &SeriesModel::img01Changed, this, [this](const QString &name) { loadPicture(img01, name); });
-    connect(&m_model, &SeriesModel::questionShown, this, [this] { txtAntwoord->setFocus(); });
-    connect(&m_model, &SeriesModel::judged, this, [this] { cmdVolgende->setFocus(); });
-    connect(&m_model, &SeriesModel::seriesEnded, this, &SeriesScreen::showEndMessage);
-    connect(&m_model, &SeriesModel::dataFailed, this, &SeriesScreen::reportDataFailure);
+    connect(&model, &SeriesModel::changed, this, &SeriesScreen::refresh);
+    connect(&model, &SeriesModel::img01Changed, this, [this](const QString &name) { loadPicture(img01, name); });
+    connect(&model, &SeriesModel::questionShown, this, [this] { txtAntwoord->setFocus(); });
+    connect(&model, &SeriesModel::judged, this, [this] { cmdVolgende->setFocus(); });
+    connect(&model, &SeriesModel::seriesEnded, this, &SeriesScreen::showEndMessage);
+    connect(&model, &SeriesModel::dataFailed, this, &SeriesScreen::reportDataFailure);
 }
 
 void SeriesScreen::imgInstellen_Click()
 {
-    m_model.openSettings();
+    model.openSettings();
     if (fraInstellen2->isVisible())
-        opt[m_model.chosenOption() - 1]->setFocus(Qt::TabFocusReason);
+        opt[model.chosenOption() - 1]->setFocus(Qt::TabFocusReason);
 }
 
 void SeriesScreen::showEndMessage()
 {
     dialogs().message(this, SeriesModel::endTitle(), SeriesModel::endText(), Dialogs::Icon::Information);
-    m_model.closeEndMessage();
+    model.closeEndMessage();
     cmdNogEens->setFocus();
 }
 
@@ -174,52 +174,52 @@ void SeriesScreen::showFitted(QLabel *area, const QString &text, int points, int
 
 void SeriesScreen::showFittedVraag()
 {
-    showFitted(lblVraag, m_model.lblVraag(), kVraagPoints, tw(kVraagRoom));
+    showFitted(lblVraag, model.lblVraag(), kVraagPoints, tw(kVraagRoom));
     lblVraag->adjustSize(); // sizes to its text
 }
 
 void SeriesScreen::refresh()
 {
-    lblOpgave->setText(m_model.lblOpgave());
+    lblOpgave->setText(model.lblOpgave());
     showFittedVraag();
-    lblScore->setText(QString::number(m_model.Score()));
-    lblMaxScore->setText(QString::number(m_model.AantalGemaakt()));
-    showFitted(lblOplossing, m_model.lblOplossing(), kOplossingPoints, lblOplossing->width() - px(4));
-    lblOplossing->setVisible(m_model.solutionShown());
-    lblOplossing2->setVisible(m_model.solutionShown());
-    imgControle->setPixmap(storedPicture(m_model.lastJudgedRight() ? QStringLiteral("goed.png")
+    lblScore->setText(QString::number(model.Score()));
+    lblMaxScore->setText(QString::number(model.AantalGemaakt()));
+    showFitted(lblOplossing, model.lblOplossing(), kOplossingPoints, lblOplossing->width() - px(4));
+    lblOplossing->setVisible(model.solutionShown());
+    lblOplossing2->setVisible(model.solutionShown());
+    imgControle->setPixmap(storedPicture(model.lastJudgedRight() ? QStringLiteral("goed.png")
                                                                    : QStringLiteral("fout.png")));
-    imgControle->setVisible(m_model.faceShown());
+    imgControle->setVisible(model.faceShown());
     speakJudgement();
 
     const auto showButton = [](QPushButton *b, bool shown) {
         b->setVisible(shown);
         b->setEnabled(shown);
     };
-    showButton(cmdJuist, m_model.juistShown());
-    showButton(cmdVolgende, m_model.volgendeShown());
-    showButton(cmdNogEens, m_model.nogEensShown());
+    showButton(cmdJuist, model.juistShown());
+    showButton(cmdVolgende, model.volgendeShown());
+    showButton(cmdNogEens, model.nogEensShown());
 
-    if (txtAntwoord->text() != m_model.txtAntwoord())
-        txtAntwoord->setText(m_model.txtAntwoord());
-    txtAntwoord->setEnabled(m_model.answerEnabled());
+    if (txtAntwoord->text() != model.txtAntwoord())
+        txtAntwoord->setText(model.txtAntwoord());
+    txtAntwoord->setEnabled(model.answerEnabled());
 
-    fraInstellen2->setVisible(m_model.settingsShown());
-    opt[m_model.chosenOption() - 1]->setChecked(true);
+    fraInstellen2->setVisible(model.settingsShown());
+    opt[model.chosenOption() - 1]->setChecked(true);
 }
 
 // What the pictures and numbers say, in words a screen reader reads: the question, the face, the
 // score and the right answer.
 void SeriesScreen::speakJudgement()
 {
-    setSpoken(lblVraag, m_model.lblOpgave() + QLatin1Char(' ') + m_model.lblVraag());
-    const QString face = m_model.lastJudgedRight() ? QStringLiteral("Juist!") : QStringLiteral("Fout");
-    setSpoken(imgControle, m_model.faceShown() ? face : QString());
-    setSpoken(lblScore, QStringLiteral("JE SCORE IS %1 op %2").arg(m_model.Score()).arg(m_model.AantalGemaakt()));
-    const bool solution = m_model.solutionShown() && !m_model.lblOplossing().isEmpty();
-    setSpoken(lblOplossing, solution ? lblOplossing2->text() + QLatin1Char(' ') + m_model.lblOplossing() : QString());
+    setSpoken(lblVraag, model.lblOpgave() + QLatin1Char(' ') + model.lblVraag());
+    const QString face = model.lastJudgedRight() ? QStringLiteral("Juist!") : QStringLiteral("Fout");
+    setSpoken(imgControle, model.faceShown() ? face : QString());
+    setSpoken(lblScore, QStringLiteral("JE SCORE IS %1 op %2").arg(model.Score()).arg(model.AantalGemaakt()));
+    const bool solution = model.solutionShown() && !model.lblOplossing().isEmpty();
+    setSpoken(lblOplossing, solution ? lblOplossing2->text() + QLatin1Char(' ') + model.lblOplossing() : QString());
     // The button that takes the focus after a judgement tells the judgement too.
-    if (m_model.faceShown()) {
+    if (model.faceShown()) {
         const QString said = solution ? face + QLatin1Char(' ') + lblOplossing->accessibleName() : face;
         setSpoken(cmdVolgende, cmdVolgende->text(), said);
     }
@@ -232,11 +232,11 @@ void SeriesScreen::keyPressEvent(QKeyEvent *event)
         ScreenFrame::keyPressEvent(event);
         return;
     }
-    if (m_model.juistShown())
+    if (model.juistShown())
         cmdJuist->click();
-    else if (m_model.volgendeShown())
+    else if (model.volgendeShown())
         cmdVolgende->click();
-    else if (m_model.nogEensShown())
+    else if (model.nogEensShown())
         cmdNogEens->click();
 }
 

@@ -69,7 +69,7 @@ private:
     void showFittedVraag();
     void speakJudgement();
 
-    SeriesModel &m_model;
+    SeriesModel &model;
     QLabel *lblOpgave = nullptr;
     QLabel *lblVraag = nullptr;
     QPushButton *cmdVolgende = nullptr;

@@ -29,7 +29,7 @@ frmVorsani1 *frmVorsani1::open(Vorsani1Model &model, QWidget *parent)
 
 frmVorsani1::frmVorsani1(Vorsani1Model &model, QWidget *parent)
     : SeriesScreen(ScreenKind::Vorsani1, model, kLayout, QStringLiteral("Tik je antwoord in :"), parent)
-    , m_model(model)
+    , model(model)
 {
     lblAntwoord = label(this, "lblAntwoord", QString(), TwRect{240, 1680, 4155, 540}, Font::arial(18).bold(),
                         Colour::DarkBlue, Qt::AlignCenter);
@@ -43,16 +43,16 @@ frmVorsani1::frmVorsani1(Vorsani1Model &model, QWidget *parent)
 
 void frmVorsani1::cmdWissen_Click()
 {
-    m_model.clearAnswer();
+    model.clearAnswer();
     txtAntwoord->setFocus();
 }
 
 void frmVorsani1::refresh()
 {
     SeriesScreen::refresh();
-    showFitted(lblAntwoord, m_model.lblAntwoord(), 18, lblAntwoord->width() - px(8));
-    cmdWissen->setVisible(m_model.juistShown());
-    cmdWissen->setEnabled(m_model.juistShown());
+    showFitted(lblAntwoord, model.lblAntwoord(), 18, lblAntwoord->width() - px(8));
+    cmdWissen->setVisible(model.juistShown());
+    cmdWissen->setEnabled(model.juistShown());
 }
 
 } // namespace vorsani

@@ -22,7 +22,7 @@ protected:
 private:
     void cmdWissen_Click();
 
-    Vorsani1Model &m_model;
+    Vorsani1Model &model;
     QLabel *lblAntwoord = nullptr;
     QPushButton *cmdWissen = nullptr;
 };

@@ -327,7 +327,7 @@ QString frmVorsani2::mimeType()
 
 frmVorsani2::frmVorsani2(Vorsani2Model &model, QWidget *parent)
     : ScreenFrame(ScreenKind::Vorsani2, parent)
-    , m_model(model)
+    , model(model)
 {
     buildInstructions();
     buildPicture();
@@ -343,13 +343,13 @@ frmVorsani2::frmVorsani2(Vorsani2Model &model, QWidget *parent)
     connect(Timer1, &QTimer::timeout, this, &frmVorsani2::Timer1_Timer);
     Timer1->start();
 
-    connect(&m_model, &Vorsani2Model::changed, this, &frmVorsani2::refresh);
-    connect(&m_model, &Vorsani2Model::img01Changed, this, [this](const QString &name) { loadPicture(img01, name); });
-    connect(&m_model, &Vorsani2Model::sentencesShown, this, [this] { lblAntwoord[0]->setFocus(); });
-    connect(&m_model, &Vorsani2Model::solutionsReady, this, &frmVorsani2::showSolutions);
-    connect(&m_model, &Vorsani2Model::dataFailed, this, &frmVorsani2::reportDataFailure);
+    connect(&model, &Vorsani2Model::changed, this, &frmVorsani2::refresh);
+    connect(&model, &Vorsani2Model::img01Changed, this, [this](const QString &name) { loadPicture(img01, name); });
+    connect(&model, &Vorsani2Model::sentencesShown, this, [this] { lblAntwoord[0]->setFocus(); });
+    connect(&model, &Vorsani2Model::solutionsReady, this, &frmVorsani2::showSolutions);
+    connect(&model, &Vorsani2Model::dataFailed, this, &frmVorsani2::reportDataFailure);
 
-    loadPicture(img01, m_model.img01Picture());
+    loadPicture(img01, model.img01Picture());
     refresh();
     lblAntwoord[0]->setFocus();
 }
@@ -388,7 +388,7 @@ void frmVorsani2::buildRows()
         const std::string zin1 = indexed("lblZin1", i).toStdString();
         lblZin1[i] = label(this, zin1.c_str(), QString(), TwPoint{kLayout.zinX, rowTop(i)}, rowFont(), Colour::DarkBlue);
 
-        auto *gap = new GapLabel(this, i, m_model);
+        auto *gap = new GapLabel(this, i, model);
         connect(gap, &GapLabel::placeAsked, this, [this, i] { lblZin2_DragDrop(i); });
         lblZin2[i] = gap;
     }
@@ -400,7 +400,7 @@ void frmVorsani2::buildAnswerColumn()
         auto *answer = new AnswerLabel(this, k);
         connect(answer, &AnswerLabel::pressed, this, [this, k] { lblAntwoord_MouseDown(k); });
         connect(answer, &RowLabel::activated, this, [this, k] {
-            if (m_model.pickUp(k))
+            if (model.pickUp(k))
                 focusFirstEmptyGap();
         });
         lblAntwoord[k] = answer;
@@ -456,7 +456,7 @@ void frmVorsani2::SchikZinnen()
 void frmVorsani2::refresh()
 {
     for (int i = 0; i < Vorsani2Model::Rows; ++i) {
-        const Zin &zin = m_model.zin(i);
+        const Zin &zin = model.zin(i);
         lblZin1[i]->setText(zin.lblZin1);
         lblZin1[i]->resize(textWidth(lblZin1[i]), QFontMetrics(lblZin1[i]->font()).height());
         lblZin2[i]->setText(zin.lblZin2);
@@ -467,27 +467,27 @@ void frmVorsani2::refresh()
     SchikZinnen();
 
     for (int k = 0; k < Vorsani2Model::Rows; ++k) {
-        const auto &answer = m_model.antwoord(k);
+        const auto &answer = model.antwoord(k);
         auto *label = static_cast<RowLabel *>(lblAntwoord[k]);
         label->setText(answer.text);
         placeText(label, tw(kLayout.antwoordX), tw(rowTop(k)));
         label->setEnabled(answer.enabled);
-        label->setSelected(answer.enabled && m_model.MagPlaatsen() && m_model.txtAntwoord() == k);
+        label->setSelected(answer.enabled && model.MagPlaatsen() && model.txtAntwoord() == k);
     }
 
-    showButton(cmdControleer, m_model.controleerShown());
-    showButton(cmdVolgende, m_model.volgendeShown());
+    showButton(cmdControleer, model.controleerShown());
+    showButton(cmdVolgende, model.volgendeShown());
     for (QLabel *score : {lbl1, lblScore, lbl2, lblMaxScore})
-        score->setVisible(m_model.scoreShown());
-    lblScore->setText(QString::number(m_model.Score()));
-    setSpoken(lblScore, m_model.scoreShown() ? QStringLiteral("JE SCORE IS %1 op %2").arg(m_model.Score()).arg(lblMaxScore->text())
+        score->setVisible(model.scoreShown());
+    lblScore->setText(QString::number(model.Score()));
+    setSpoken(lblScore, model.scoreShown() ? QStringLiteral("JE SCORE IS %1 op %2").arg(model.Score()).arg(lblMaxScore->text())
                                              : QString());
 }
 
 // A gap is read with its sentence, so the pupil hears where the number goes; a mark says its judgement.
 void frmVorsani2::speakRow(int i)
 {
-    const Zin &zin = m_model.zin(i);
+    const Zin &zin = model.zin(i);
     const QString mark = zin.imgVinkje == Vorsani2Model::Mark::Juist ? QStringLiteral("Juist!")
                          : zin.imgVinkje == Vorsani2Model::Mark::Fout ? QStringLiteral("Fout")
                                                                        : QString();
@@ -498,7 +498,7 @@ void frmVorsani2::speakRow(int i)
 void frmVorsani2::focusFirstEmptyGap()
 {
     for (int i = 0; i < Vorsani2Model::Rows; ++i) {
-        if (m_model.canPlace(i)) {
+        if (model.canPlace(i)) {
             lblZin2[i]->setFocus(Qt::TabFocusReason);
             return;
         }
@@ -508,7 +508,7 @@ void frmVorsani2::focusFirstEmptyGap()
 void frmVorsani2::focusNextAnswer()
 {
     for (int k = 0; k < Vorsani2Model::Rows; ++k) {
-        if (m_model.antwoord(k).enabled) {
+        if (model.antwoord(k).enabled) {
             lblAntwoord[k]->setFocus(Qt::TabFocusReason);
             return;
         }
@@ -518,36 +518,36 @@ void frmVorsani2::focusNextAnswer()
 
 void frmVorsani2::lblAntwoord_MouseDown(int k)
 {
-    if (m_model.pickUp(k))
+    if (model.pickUp(k))
         static_cast<AnswerLabel *>(lblAntwoord[k])->armDrag();
 }
 
 void frmVorsani2::lblZin2_DragDrop(int i)
 {
     // Placed from the keyboard, the keyboard goes on to the next answer to place.
-    if (m_model.place(i) && lblZin2[i]->hasFocus())
+    if (model.place(i) && lblZin2[i]->hasFocus())
         focusNextAnswer();
 }
 
 void frmVorsani2::cmdControleer_Click()
 {
-    m_model.check();
+    model.check();
 }
 
 void frmVorsani2::cmdVolgende_Click()
 {
-    m_model.again();
+    model.again();
 }
 
 void frmVorsani2::Timer1_Timer()
 {
-    m_model.nextPicture();
+    model.nextPicture();
 }
 
 void frmVorsani2::showSolutions(const QString &text)
 {
     dialogs().message(this, Vorsani2Model::checkTitle(), text, Dialogs::Icon::Information);
-    m_model.closeSolutions();
+    model.closeSolutions();
     cmdVolgende->setFocus();
 }
 

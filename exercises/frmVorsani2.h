@@ -55,7 +55,7 @@ private:
     void showSolutions(const QString &text);
     void reportDataFailure(const DataFailure &failure);
 
-    Vorsani2Model &m_model;
+    Vorsani2Model &model;
     QLabel *img01 = nullptr;
     std::array<QLabel *, 10> imgVinkje{};
     std::array<QLabel *, 10> lblZin1{};

@@ -95,7 +95,7 @@ bool frmVorsani3::Form_Load(Vorsani3Model &model)
 
 frmVorsani3::frmVorsani3(Vorsani3Model &model, QWidget *parent)
     : ScreenFrame(ScreenKind::Vorsani3, parent)
-    , m_model(model)
+    , model(model)
 {
     loadCardPictures();
     buildTexts();
@@ -104,12 +104,12 @@ frmVorsani3::frmVorsani3(Vorsani3Model &model, QWidget *parent)
     buildSettings();
 
     connect(this, &ScreenFrame::instellenClicked, this, &frmVorsani3::imgInstellen_Click);
-    connect(&m_model, &Vorsani3Model::changed, this, &frmVorsani3::refresh);
-    connect(&m_model, &Vorsani3Model::img01Changed, this, [this](const QString &name) { loadPicture(img01, name); });
-    connect(&m_model, &Vorsani3Model::dataFailed, this, &frmVorsani3::reportDataFailure);
-    connect(&m_model, &Vorsani3Model::boardDone, this, &frmVorsani3::showEndMessage);
-    connect(&m_model, &Vorsani3Model::boardDealt, this, [this] { focusCard(0); }); // the keyboard goes to the new board
-    loadPicture(img01, m_model.img01Picture());
+    connect(&model, &Vorsani3Model::changed, this, &frmVorsani3::refresh);
+    connect(&model, &Vorsani3Model::img01Changed, this, [this](const QString &name) { loadPicture(img01, name); });
+    connect(&model, &Vorsani3Model::dataFailed, this, &frmVorsani3::reportDataFailure);
+    connect(&model, &Vorsani3Model::boardDone, this, &frmVorsani3::showEndMessage);
+    connect(&model, &Vorsani3Model::boardDealt, this, [this] { focusCard(0); }); // the keyboard goes to the new board
+    loadPicture(img01, model.img01Picture());
     refresh();
     focusCard(0); // the keyboard starts on the board
 }
@@ -169,7 +169,7 @@ void frmVorsani3::buildSettings()
     chkGeluid->setGeometry(twRect(kLayout.chkGeluid));
     chkGeluid->setFont(Font::arial(11).bold());
     setTextColour(chkGeluid, Colour::DarkBlue);
-    connect(chkGeluid, &QCheckBox::toggled, &m_model, &Vorsani3Model::setSoundsOn);
+    connect(chkGeluid, &QCheckBox::toggled, &model, &Vorsani3Model::setSoundsOn);
 
     cmdInstellen = button(fraInstellen4, "cmdInstellen", QStringLiteral("Sluiten"), kLayout.cmdInstellen,
                           Font::arial(10).bold());
@@ -185,38 +185,38 @@ void frmVorsani3::refresh()
     const auto focused = std::find(lblKaart.begin(), lblKaart.end(), focusWidget());
     const int focusedCard = focused == lblKaart.end() ? -1 : static_cast<int>(focused - lblKaart.begin());
     for (int c = 0; c < Vorsani3Model::Kaarten; ++c) {
-        const auto kant = m_model.kant(c);
+        const auto kant = model.kant(c);
         const bool onTable = kant != Vorsani3Model::Kant::Weg;
         imgKaart[c]->setPixmap(kant == Vorsani3Model::Kant::Open ? imgKaart3 : imgKaart2);
         imgKaart[c]->setVisible(onTable);
-        lblKaart[c]->setText(m_model.kaartTekst(c));
+        lblKaart[c]->setText(model.kaartTekst(c));
         lblKaart[c]->setVisible(onTable);
         speakCard(c);
     }
-    lblBeurten->setText(QString::number(m_model.Beurten()));
+    lblBeurten->setText(QString::number(model.Beurten()));
     lblBeurten->adjustSize();
-    lblScore->setText(QString::number(m_model.Score()));
+    lblScore->setText(QString::number(model.Score()));
     lblScore->adjustSize();
-    imgControle->setPixmap(storedPicture(m_model.lastFound() ? QStringLiteral("goed.png")
+    imgControle->setPixmap(storedPicture(model.lastFound() ? QStringLiteral("goed.png")
                                                              : QStringLiteral("fout.png")));
-    imgControle->setVisible(m_model.controleShown());
-    setSpoken(imgControle, m_model.controleShown() ? (m_model.lastFound() ? QStringLiteral("Juist!") : QStringLiteral("Fout"))
+    imgControle->setVisible(model.controleShown());
+    setSpoken(imgControle, model.controleShown() ? (model.lastFound() ? QStringLiteral("Juist!") : QStringLiteral("Fout"))
                                                    : QString());
-    setSpoken(lblBeurten, QStringLiteral("Je aantal beurten : %1").arg(m_model.Beurten()));
-    setSpoken(lblScore, QStringLiteral("Je punten : %1").arg(m_model.Score()));
+    setSpoken(lblBeurten, QStringLiteral("Je aantal beurten : %1").arg(model.Beurten()));
+    setSpoken(lblScore, QStringLiteral("Je punten : %1").arg(model.Score()));
     if (focusedCard >= 0 && lblKaart[focusedCard]->isHidden())
         focusCard(focusedCard); // a found pair leaves the board: the keyboard goes on to a card still there
-    fraInstellen4->setVisible(m_model.settingsShown());
-    if (chkGeluid->isChecked() != m_model.soundsOn())
-        chkGeluid->setChecked(m_model.soundsOn());
+    fraInstellen4->setVisible(model.settingsShown());
+    if (chkGeluid->isChecked() != model.soundsOn())
+        chkGeluid->setChecked(model.soundsOn());
 }
 
 // A face-down card has no text to read; it is named by its place so the pupil can tell them apart.
 void frmVorsani3::speakCard(int c)
 {
     const QString place = QStringLiteral("kaartje %1").arg(c + 1);
-    if (m_model.kant(c) == Vorsani3Model::Kant::Open)
-        setSpoken(lblKaart[c], m_model.kaartTekst(c), place + QStringLiteral(", omgedraaid"));
+    if (model.kant(c) == Vorsani3Model::Kant::Open)
+        setSpoken(lblKaart[c], model.kaartTekst(c), place + QStringLiteral(", omgedraaid"));
     else
         setSpoken(lblKaart[c], place, QStringLiteral("nog niet omgedraaid"));
 }
@@ -226,7 +226,7 @@ int frmVorsani3::cardOnTable(int from, int step) const
 {
     for (int i = 0; i < Vorsani3Model::Kaarten; ++i) {
         const int c = ((from + step * i) % Vorsani3Model::Kaarten + Vorsani3Model::Kaarten) % Vorsani3Model::Kaarten;
-        if (m_model.kant(c) != Vorsani3Model::Kant::Weg)
+        if (model.kant(c) != Vorsani3Model::Kant::Weg)
             return c;
     }
     return -1;
@@ -264,12 +264,12 @@ void frmVorsani3::keyPressEvent(QKeyEvent *event)
 
 void frmVorsani3::lblKaart_Click(int index)
 {
-    m_model.turn(index);
+    model.turn(index);
 }
 
 void frmVorsani3::imgInstellen_Click()
 {
-    m_model.openSettings();
+    model.openSettings();
     // The settings frame takes the keyboard when it opens.
     if (fraInstellen4->isVisible())
         chkGeluid->setFocus(Qt::TabFocusReason);
@@ -277,13 +277,13 @@ void frmVorsani3::imgInstellen_Click()
 
 void frmVorsani3::cmdInstellen_Click()
 {
-    m_model.closeSettings();
+    model.closeSettings();
 }
 
 void frmVorsani3::showEndMessage()
 {
     dialogs().message(this, Vorsani3Model::endTitle(), Vorsani3Model::endText(), Dialogs::Icon::Information);
-    m_model.closeEndMessage();
+    model.closeEndMessage();
 }
 
 void frmVorsani3::reportDataFailure(const DataFailure &failure)

@@ -51,7 +51,7 @@ protected:
 
 private:
 
-    Vorsani3Model &m_model;
+    Vorsani3Model &model;
     QLabel *img01 = nullptr;
     std::array<QLabel *, 12> imgKaart{};
     std::array<ClickLabel *, 12> lblKaart{};

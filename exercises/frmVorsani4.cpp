@@ -30,7 +30,7 @@ frmVorsani4 *frmVorsani4::open(Vorsani4Model &model, QWidget *parent)
 frmVorsani4::frmVorsani4(Vorsani4Model &model, QWidget *parent)
     : SeriesScreen(ScreenKind::Vorsani4, model, kLayout,
                    QStringLiteral("Klik op het pijltje en kies je antwoord uit de lijst:"), parent)
-    , m_model(model)
+    , model(model)
 {
     cboOpgave = new QComboBox(this);
     cboOpgave->setObjectName(QStringLiteral("cboOpgave"));
@@ -40,7 +40,7 @@ frmVorsani4::frmVorsani4(Vorsani4Model &model, QWidget *parent)
               QStringLiteral("Pijltjes kiezen, Alt en pijltje omlaag opent de lijst"));
     markFocus(cboOpgave);
     connect(cboOpgave, &QComboBox::activated, this, &frmVorsani4::cboOpgave_Click);
-    connect(&m_model, &Vorsani4Model::entriesChanged, this, &frmVorsani4::fillList);
+    connect(&model, &Vorsani4Model::entriesChanged, this, &frmVorsani4::fillList);
     fillList();
 
     Timer1 = new QTimer(this);
@@ -53,18 +53,18 @@ frmVorsani4::frmVorsani4(Vorsani4Model &model, QWidget *parent)
 
 void frmVorsani4::cboOpgave_Click(int index)
 {
-    m_model.pick(index);
+    model.pick(index);
 }
 
 void frmVorsani4::Timer1_Timer()
 {
-    m_model.nextPicture();
+    model.nextPicture();
 }
 
 void frmVorsani4::fillList()
 {
     cboOpgave->clear();
-    cboOpgave->addItems(m_model.entries());
+    cboOpgave->addItems(model.entries());
     cboOpgave->setCurrentIndex(-1); // nothing chosen until the pupil picks
 }
 

@@ -24,7 +24,7 @@ private:
     void Timer1_Timer();
     void fillList();
 
-    Vorsani4Model &m_model;
+    Vorsani4Model &model;
     QComboBox *cboOpgave = nullptr;
     QTimer *Timer1 = nullptr;
 };

@@ -151,6 +151,7 @@ void tst_fitscreens::screens()
     fakes::Installed fakes;
     const QString shipped = qEnvironmentVariable("VORSANI_PROGRAM_DIR") + QStringLiteral("/Data");
     fakes::WorkingFolder folder(shipped, QDir(shipped).entryList(QDir::Files));
+    QVERIFY(folder.ready());
     fakes.random.pick(1, 71); // the first sentences of exercise 2
     fakes.random.pick(1, 5);
     setFitFactor(factor);

@@ -36,6 +36,7 @@
 #include <memory>
 
 using namespace vorsani;
+using fakes::cardsOf;
 using fakes::child;
 
 namespace {

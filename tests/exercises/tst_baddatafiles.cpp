@@ -159,6 +159,7 @@ private slots:
         fakes::Installed fake;
         fakes::Waiter waiter;
         fakes::WorkingFolder folder;
+        QVERIFY(folder.ready());
         pupil().Richting = 1;
         pupil().Oefening = static_cast<std::int16_t>(exercise);
         folder.replace(QStringLiteral("vorsani.txt"), shipped(QStringLiteral("vorsani.txt")));

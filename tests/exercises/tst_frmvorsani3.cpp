@@ -307,6 +307,7 @@ private slots:
     {
         fakes::Installed fake;
         fakes::WorkingFolder folder;
+        QVERIFY(folder.ready());
         Vorsani3Model model;
         QVERIFY(!frmVorsani3::open(model));
         QCOMPARE(fake.navigator.roads, QStringList{"menu"});
@@ -351,6 +352,7 @@ private slots:
 #else
         fakes::Installed fake;
         fakes::WorkingFolder folder;
+        QVERIFY(folder.ready());
         folder.replace(QStringLiteral("vorsani.txt"), dataFile());
         Vorsani3Model model;
         std::unique_ptr<frmVorsani3> window(frmVorsani3::open(model));

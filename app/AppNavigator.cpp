@@ -13,34 +13,45 @@
 #include "frmVorsani3.h"
 #include "frmVorsani4.h"
 
+#include <algorithm>
+
 namespace vorsani {
-
-namespace {
-
-// Every full-screen window is made anew, shown maximised and deletes itself when closed.
-void showFullScreen(QWidget *window)
-{
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->showMaximized();
-}
-
-} // namespace
 
 AppNavigator::AppNavigator(MusicFactory makeMusic)
     : m_makeMusic(makeMusic ? std::move(makeMusic) : MusicFactory([] { return createMusicHost(); }))
 {
 }
 
-AppNavigator::~AppNavigator() = default;
+AppNavigator::~AppNavigator()
+{
+    // Help windows first: they stand in front of the screens.
+    for (const QPointer<HelpWindow> &help : std::as_const(m_help))
+        delete help.data();
+    delete m_screen.data();
+    delete m_menu.data();
+}
+
+// Every full-screen window is made anew, shown maximised and deletes itself when closed.
+void AppNavigator::showFullScreen(QWidget *window, QPointer<QWidget> &slot)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    slot = window;
+    window->showMaximized();
+}
 
 void AppNavigator::openMenu()
 {
-    showFullScreen(new frmMenu);
+    // The menu that opened the agreement screen was only hidden and is never shown again; let it
+    // go, or every visit would leave one more hidden menu ticking its title.
+    QPointer<QWidget> earlier = m_menu;
+    showFullScreen(new frmMenu, m_menu);
+    if (earlier)
+        earlier->close();
 }
 
 void AppNavigator::openDirectionDialog()
 {
-    showFullScreen(new frmKeuze);
+    showFullScreen(new frmKeuze, m_screen);
 }
 
 void AppNavigator::openExercise(int n)
@@ -55,32 +66,42 @@ void AppNavigator::openExercise(int n)
     default: return;
     }
     if (window)
-        showFullScreen(window);
+        showFullScreen(window, m_screen);
 }
 
 void AppNavigator::openInfo()
 {
-    showFullScreen(new frmInfo);
+    showFullScreen(new frmInfo, m_screen);
 }
 
 void AppNavigator::openAgreement()
 {
-    showFullScreen(new frmGebruik);
+    showFullScreen(new frmGebruik, m_screen);
 }
 
 void AppNavigator::openFarewell()
 {
-    showFullScreen(new frmEinde);
+    showFullScreen(new frmEinde, m_screen);
 }
 
 void AppNavigator::openHelp(HelpKind kind)
 {
-    openHelpWindow(kind);
+    m_help.removeIf([](const QPointer<HelpWindow> &w) { return w.isNull(); }); // those the pupil closed
+    m_help.append(openHelpWindow(kind));
 }
 
 void AppNavigator::closeHelp(HelpKind kind)
 {
-    closeHelpWindows(kind);
+    const QList<QPointer<HelpWindow>> open = m_help;
+    for (const QPointer<HelpWindow> &help : open)
+        if (help && help->kind() == kind)
+            help->close();
+}
+
+int AppNavigator::helpWindowCount(HelpKind kind) const
+{
+    return int(std::count_if(m_help.cbegin(), m_help.cend(),
+                             [kind](const QPointer<HelpWindow> &w) { return w && w->isVisible() && w->kind() == kind; }));
 }
 
 MusicControl &AppNavigator::music()
@@ -88,6 +109,11 @@ MusicControl &AppNavigator::music()
     if (!m_music)
         m_music = m_makeMusic();
     return *m_music;
+}
+
+QWidget *AppNavigator::menuWindow()
+{
+    return m_menu && m_menu->isVisible() ? m_menu.data() : nullptr;
 }
 
 } // namespace vorsani

@@ -11,6 +11,12 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Before any window: the window system takes the class of every window from the name, and a
+    // desktop links the windows to the menu entry through the desktop file name.
+    QApplication::setApplicationName(QStringLiteral("Vorsani"));
+    QApplication::setApplicationVersion(QStringLiteral(VORSANI_VERSION));
+    QApplication::setOrganizationDomain(QStringLiteral("talmiq.be"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("be.talmiq.vorsani"));
     // Before any font or window: every size follows from the factor.
     const QScreen *screen = QGuiApplication::primaryScreen();
     vorsani::setFitFactor(vorsani::chooseFitFactor(screen ? screen->availableGeometry().size() : QSize(),

@@ -41,12 +41,12 @@ int main(int argc, char **argv)
         screen.setObjectName(QStringLiteral("frmStandIn"));
         screen.setWindowTitle(QStringLiteral("scherm"));
         screen.showMaximized();
-        QTimer::singleShot(700, &screen, [helpKind] { openHelpWindow(helpKind); });
+        QPointer<HelpWindow> help;
+        QTimer::singleShot(700, &screen, [helpKind, &help] { help = openHelpWindow(helpKind); });
         if (quitAfter > 0)
             QTimer::singleShot(static_cast<int>(quitAfter * 1000), &app, &QApplication::quit);
         const int code = app.exec();
-        closeHelpWindows(helpKind);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete help.data();
         return code;
     }
 

@@ -7,13 +7,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QList>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 
-#include <algorithm>
 #include <array>
 
 namespace vorsani {
@@ -44,12 +42,6 @@ QSize innerSize()
     return boxSize() - QSize(2 * boxBorder(), 2 * boxBorder());
 }
 
-QList<HelpWindow *> &openWindows()
-{
-    static QList<HelpWindow *> windows;
-    return windows;
-}
-
 } // namespace
 
 const HelpSpec &helpSpec(HelpKind kind)
@@ -58,7 +50,7 @@ const HelpSpec &helpSpec(HelpKind kind)
     return helpSpecs.at(index < helpSpecs.size() ? index : 0);
 }
 
-void openHelpWindow(HelpKind kind)
+HelpWindow *openHelpWindow(HelpKind kind)
 {
     auto *window = new HelpWindow(kind);
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -78,21 +70,7 @@ void openHelpWindow(HelpKind kind)
     window->raise();
     // The pupil asked for it: the keyboard goes along, so "Sluiten" can be pressed once it shows.
     window->activateWindow();
-}
-
-void closeHelpWindows(HelpKind kind)
-{
-    const QList<HelpWindow *> windows = openWindows();
-    for (HelpWindow *window : windows) {
-        if (window->kind() == kind)
-            window->close();
-    }
-}
-
-int openHelpWindowCount(HelpKind kind)
-{
-    return static_cast<int>(std::count_if(openWindows().cbegin(), openWindows().cend(),
-                                          [kind](const HelpWindow *w) { return w->kind() == kind; }));
+    return window;
 }
 
 HelpBox::HelpBox(QWidget *parent) : QFrame(parent)
@@ -141,13 +119,7 @@ HelpWindow::HelpWindow(HelpKind kind, QWidget *parent)
     tmrVeld->setObjectName(QStringLiteral("tmrVeld"));
     connect(tmrVeld, &QTimer::timeout, this, &HelpWindow::tmrVeld_Timer);
 
-    openWindows().append(this);
     Openen();
-}
-
-HelpWindow::~HelpWindow()
-{
-    openWindows().removeAll(this);
 }
 
 void HelpWindow::Openen()
@@ -192,7 +164,6 @@ void HelpWindow::closeEvent(QCloseEvent *event)
         return;
     }
     tmrVeld->stop();
-    openWindows().removeAll(this);
     QWidget::closeEvent(event);
 }
 

@@ -12,11 +12,11 @@ class QTimer;
 
 namespace vorsani {
 
-// One more help window of this kind, not modal, in front of the screens.
-void openHelpWindow(HelpKind kind);
-// Closes every open help window of this kind.
-void closeHelpWindows(HelpKind kind);
-int openHelpWindowCount(HelpKind kind);
+class HelpWindow;
+
+// One more help window of this kind, not modal, in front of the screen the pupil is on.
+// It deletes itself when closed; whoever opens it keeps it weakly.
+HelpWindow *openHelpWindow(HelpKind kind);
 
 // What tells the six help windows apart.
 struct HelpSpec {
@@ -46,7 +46,6 @@ class HelpWindow : public QWidget {
     Q_OBJECT
 public:
     explicit HelpWindow(HelpKind kind, QWidget *parent = nullptr);
-    ~HelpWindow() override;
 
     HelpKind kind() const { return m_kind; }
     const HelpScroll &scroll() const { return m_scroll; }

@@ -25,6 +25,7 @@ public:
     virtual void openHelp(HelpKind kind) = 0;    // one more help window of that kind
     virtual void closeHelp(HelpKind kind) = 0;   // every open help window of that kind
     virtual MusicControl &music() = 0;           // the one music host, made on first use
+    virtual QWidget *menuWindow() = 0;           // the menu shown now, or null
 };
 
 // The program installs its roads once in main (Seam<Navigator>::Installed), tests their fake.

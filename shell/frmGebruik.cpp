@@ -9,7 +9,6 @@
 #include "Twips.h"
 #include "WrapButton.h"
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
@@ -139,12 +138,7 @@ void frmGebruik::lblURL_Click()
 
 void frmGebruik::cmdSluit_Click()
 {
-    navigator().openMenu();
-    // The menu that opened this screen was only hidden and is never shown again; let it go,
-    // or every visit would leave one more hidden menu ticking its title.
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("frmMenu") && w->isHidden())
-            w->close();
+    navigator().openMenu(); // which also lets go of the menu hidden behind this screen
     close();
 }
 

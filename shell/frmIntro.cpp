@@ -8,7 +8,6 @@
 #include "PupilState.h"
 #include "Twips.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QScreen>
@@ -19,14 +18,6 @@ namespace vorsani {
 namespace {
 
 constexpr int kTimer1Interval = 3000;
-
-QWidget *visibleMenu()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("frmMenu") && w->isVisible())
-            return w;
-    return nullptr;
-}
 
 } // namespace
 
@@ -111,7 +102,7 @@ void frmIntro::Timer1_Timer()
 
     navigator().openMenu();
 
-    const std::optional<QString> answer = dialogs().prompt(visibleMenu(), promptTitle(), promptText());
+    const std::optional<QString> answer = dialogs().prompt(navigator().menuWindow(), promptTitle(), promptText());
     pupil().Naam = NaamUitAntwoord(answer);
 
     close();

@@ -3,12 +3,15 @@
 # the name prompt, the four exercises (one move each), a help window, the music chooser,
 # the rules and the converter, the agreement screen, and out through the farewell screen.
 # Real input events (xdotool) under a small window manager (openbox); the program is started
-# from its own folder, as the run command starts it.
+# from its own folder, as the run command starts it. The menu's window class must be the one the
+# menu entry names. With VORSANI_WALK_SHOTS=<folder> it keeps a picture of each screen there
+# (packaging/screenshots/make.sh takes the AppStream screenshots from them).
 # Usage: desktop_check.sh <program>   (run inside xvfb-run)
 # Fails on a crash, a missing window, a screen that does not react, the program outliving
 # its farewell by more than 5 s, or a line on standard error beyond the known quiet notices.
 set -u
 program=$1
+here=$(cd "$(dirname "$0")" && pwd)
 unset QT_QPA_PLATFORM
 work=$(mktemp -d)
 out=$work/stdout
@@ -132,6 +135,14 @@ xdotool key Return
 menu=$(enter "  VORSANI  ") || exit 1
 wait_gone "JE NAAM IS ..." || fail "the name prompt stays open"
 step "name typed, main menu shown"
+shot hoofdmenu
+
+# The desktop links the windows to the menu entry through their class.
+wm_class=$(xprop -id "$menu" WM_CLASS 2>/dev/null | sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p')
+wanted=$(sed -n 's/^StartupWMClass=//p' "$here/../../packaging/be.talmiq.vorsani.desktop")
+[ -n "$wm_class" ] && [ "$wm_class" = "$wanted" ] \
+  || fail "window class \"$wm_class\" is not the menu entry's StartupWMClass \"$wanted\""
+step "window class $wm_class, as the menu entry says"
 
 # Menu buttons: cmdOefening1..4 and cmdInfo at {9840, 240 + 720 i, 2055, 615}.
 menu_button() { click "$1" $(centre 9840 $((240 + 720 * $2)) 2055 615); }

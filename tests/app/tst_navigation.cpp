@@ -105,7 +105,7 @@ private slots:
             }
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             shownWhileWaiting = shown();
-            helpWindows = openHelpWindowCount(HelpMenu);
+            helpWindows = m_roads->helpWindowCount(HelpMenu);
             prompt->setTextValue(QStringLiteral("Noor"));
             prompt->accept();
         });
@@ -244,19 +244,56 @@ private slots:
         m_roads->openMenu();
         click(top("frmMenu"), "imgHelp");
         click(top("frmMenu"), "imgHelp");
-        QCOMPARE(openHelpWindowCount(HelpMenu), 2);
+        QCOMPARE(m_roads->helpWindowCount(HelpMenu), 2);
         click(top("frmMenu"), "cmdOefening3");
-        QTRY_COMPARE(openHelpWindowCount(HelpMenu), 0);
+        QTRY_COMPARE(m_roads->helpWindowCount(HelpMenu), 0);
         QTRY_COMPARE(shown(), QStringList{"frmKeuze"});
 
         click(top("frmKeuze"), "cmdSluiten");
         QTRY_VERIFY(top("frmVorsani3"));
         click(top("frmVorsani3"), "imgHelp");
         click(top("frmVorsani3"), "imgHelp");
-        QCOMPARE(openHelpWindowCount(HelpOefening3), 2);
+        QCOMPARE(m_roads->helpWindowCount(HelpOefening3), 2);
         click(top("frmVorsani3"), "imgSluiten");
-        QTRY_COMPARE(openHelpWindowCount(HelpOefening3), 0);
+        QTRY_COMPARE(m_roads->helpWindowCount(HelpOefening3), 0);
         QTRY_COMPARE(shown(), QStringList{"frmMenu"});
+    }
+
+    // Leaving a screen closes its own help windows and no others.
+    void leavingAScreenClosesItsHelpWindows()
+    {
+        m_roads->openHelp(HelpOefening3);
+        m_roads->openHelp(HelpOefening3);
+        m_roads->openHelp(HelpMenu);
+        QCOMPARE(m_roads->helpWindowCount(HelpOefening3), 2);
+        QCOMPARE(m_roads->helpWindowCount(HelpMenu), 1);
+        m_roads->closeHelp(HelpOefening3);
+        QCOMPARE(m_roads->helpWindowCount(HelpOefening3), 0);
+        QCOMPARE(m_roads->helpWindowCount(HelpMenu), 1);
+        QTRY_VERIFY(QApplication::topLevelWidgets().count() == 1);
+        QCOMPARE(QApplication::topLevelWidgets().first()->objectName(), QStringLiteral("frmHelp"));
+    }
+
+    // The navigator owns what it opened: the menu it answers for, and every window still open
+    // when it goes.
+    void windowsGoWithTheirOwner()
+    {
+        QCOMPARE(m_roads->menuWindow(), nullptr);
+        m_roads->openMenu();
+        QPointer<QWidget> menu = m_roads->menuWindow();
+        QVERIFY(menu);
+        QCOMPARE(menu->objectName(), QStringLiteral("frmMenu"));
+        click(menu, "imgInfo"); // the agreement screen; the menu waits hidden behind it
+        QTRY_COMPARE(shown(), QStringList{"frmGebruik"});
+        QCOMPARE(m_roads->menuWindow(), nullptr);
+        QPointer<QWidget> agreement = top("frmGebruik");
+        m_roads->openHelp(HelpMenu);
+        QCOMPARE(m_roads->helpWindowCount(HelpMenu), 1);
+
+        m_roads.reset();
+        QVERIFY(menu.isNull());
+        QVERIFY(agreement.isNull());
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 
     void oneMusicHostForTheWholeRun()

@@ -61,8 +61,10 @@ private slots:
     }
     void cleanup()
     {
-        for (int k = HelpMenu; k <= HelpInfo; ++k)
-            closeHelpWindows(static_cast<HelpKind>(k));
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *w : windows)
+            if (auto *help = qobject_cast<HelpWindow *>(w))
+                help->close(); // as the screen that opened it would
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         setProgramFolder(QString());
         m_folder.reset();
@@ -202,7 +204,7 @@ private slots:
     }
 
     // Without "Sluiten" there is no way out during the first pass: the window manager's close
-    // box and Alt+F4 are turned down too. Its own screen still closes it (closeHelpWindows).
+    // box and Alt+F4 are turned down too. Its own screen still closes it (through the navigator).
     void noClosingFromOutsideBeforeTheFirstPass()
     {
         writeHelpFile(m_folder->path(), QStringLiteral("Help1.txt"), numberedLines(3));
@@ -217,7 +219,6 @@ private slots:
         window->show();
         QVERIFY(!closeFromWindowManager(window));
         QVERIFY(window->isVisible());
-        QCOMPARE(openHelpWindowCount(HelpOefening1), 1);
         QVERIFY(window->findChild<QTimer *>("tmrVeld")->isActive());
 
         const int ticks = window->scroll().passLength();
@@ -228,12 +229,10 @@ private slots:
         QVERIFY(closeFromWindowManager(window)); // now "Sluiten" shows, and the close box works too
         window->close();
         QTRY_VERIFY(window.isNull());
-        QCOMPARE(openHelpWindowCount(HelpOefening1), 0);
 
-        QPointer<HelpWindow> second = new HelpWindow(HelpOefening1);
-        second->setAttribute(Qt::WA_DeleteOnClose);
-        second->show();
-        closeHelpWindows(HelpOefening1); // leaving the screen
+        QPointer<HelpWindow> second = openHelpWindow(HelpOefening1);
+        QVERIFY(second->isVisible());
+        second->close(); // leaving the screen, before the first pass has ended
         QTRY_VERIFY(second.isNull());
     }
 
@@ -310,20 +309,6 @@ private slots:
         QVERIFY(qBlue(back.pixel(0, 276)) <= 2);
         for (int y = 1; y < 277; ++y)
             QVERIFY(qBlue(back.pixel(10, y)) <= qBlue(back.pixel(10, y - 1)));
-    }
-
-    void leavingAScreenClosesItsHelpWindows()
-    {
-        openHelpWindow(HelpOefening3);
-        openHelpWindow(HelpOefening3);
-        openHelpWindow(HelpMenu);
-        QCOMPARE(openHelpWindowCount(HelpOefening3), 2);
-        QCOMPARE(openHelpWindowCount(HelpMenu), 1);
-        closeHelpWindows(HelpOefening3);
-        QCOMPARE(openHelpWindowCount(HelpOefening3), 0);
-        QCOMPARE(openHelpWindowCount(HelpMenu), 1);
-        QTRY_VERIFY(QApplication::topLevelWidgets().count() == 1);
-        QCOMPARE(QApplication::topLevelWidgets().first()->objectName(), QStringLiteral("frmHelp"));
     }
 
 private:

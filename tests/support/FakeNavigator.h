@@ -37,11 +37,14 @@ public:
         return musicHost;
     }
 
+    QWidget *menuWindow() override { return menu; }
+
     int count(const QString &road) const { return int(roads.count(road)); }
 
     QStringList roads;
     Music musicHost;
     int musicAsked = 0;
+    QWidget *menu = nullptr; // what menuWindow() answers
 };
 
 } // namespace fakes

@@ -14,7 +14,7 @@
 namespace vorsani {
 
 HelpScroll::HelpScroll(QString file, int boxHeight, int pitch, int boxWidth)
-    : m_file(std::move(file)), m_boxHeight(boxHeight), m_pitch(pitch), m_boxWidth(boxWidth)
+    : m_file(std::move(file)), m_boxHeight(boxHeight), m_pitch(pitch), m_boxWidth(boxWidth), m_scale(fitFactor())
 {
     open();
 }
@@ -34,7 +34,7 @@ void HelpScroll::open()
 bool HelpScroll::advance()
 {
     const int last = AantalRegels();
-    const bool passOver = last > 0 && lineTop(last) < -25;
+    const bool passOver = last > 0 && designedTop(last) < -25;
     if (passOver) {
         open();
         m_closeVisible = true;
@@ -43,16 +43,21 @@ bool HelpScroll::advance()
     return passOver;
 }
 
+int HelpScroll::lineTop(int i) const
+{
+    if (m_scale == 1.0)
+        return designedTop(i);
+    return static_cast<int>(std::lround(designedTop(i) * m_scale));
+}
+
 QColor HelpScroll::lineColour(int y)
 {
-    // The bands are designed in pixels of an unenlarged box.
-    const double at = y / fitFactor();
-    if (at >= 245)
+    if (y >= 245)
         return Qt::white;
-    if (at <= 30)
+    if (y <= 30)
         return Qt::black;
-    const int redGreen = std::min(255, static_cast<int>(std::lround(at * 255.0 / 235.0)));
-    const int blue = std::min(255, static_cast<int>(std::lround(at * 255.0 / 25.0)));
+    const int redGreen = std::min(255, static_cast<int>(std::lround(y * 255.0 / 235.0)));
+    const int blue = std::min(255, static_cast<int>(std::lround(y * 255.0 / 25.0)));
     return QColor(redGreen, redGreen, blue);
 }
 
@@ -82,16 +87,20 @@ HelpCanvas::HelpCanvas(QSize inner)
     TekenAchtergrond();
 }
 
+namespace {
+constexpr int kLinePoints = 12;
+}
+
 QFont HelpCanvas::lineFont()
 {
-    QFont font = Font::arial(12).bold();
+    QFont font = Font::arial(kLinePoints).bold();
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }
 
 int HelpCanvas::linePitch()
 {
-    return lineFont().pointSize() + px(6);
+    return kLinePoints + 6;
 }
 
 QString HelpCanvas::visiblePart(const QString &line, int boxWidth)
@@ -167,7 +176,7 @@ void HelpCanvas::compose(const HelpScroll &scroll)
         if (y + m_fontHeight <= 0 || scroll.HelpRegels().at(i - 1).isEmpty())
             continue;
         const CachedLine &line = cached(scroll, i);
-        painter.setPen(HelpScroll::lineColour(y));
+        painter.setPen(HelpScroll::lineColour(scroll.designedTop(i)));
         painter.drawStaticText(QPoint(line.x, y), line.text);
     }
 }

@@ -14,10 +14,13 @@ namespace vorsani {
 
 // The film-credit scroll of one help window, without any widget: which lines there are,
 // where each stands, in which colour, and when a pass is over.
+// It scrolls in pixels of the unenlarged box, one a tick, so a pass takes as many ticks at every
+// fit factor; only where a line is drawn is enlarged, by the factor of the moment it was made.
 class HelpScroll {
 public:
-    // `boxHeight`: inner height of the box in pixels; `pitch`: pixels from one line's top to the next.
-    // With a `boxWidth`, each line is cut to what a box that wide shows of it (HelpCanvas::visiblePart).
+    // `boxHeight`: inner height of the unenlarged box in pixels; `pitch`: unenlarged pixels from
+    // one line's top to the next. With a `boxWidth` (screen pixels), each line is cut to what a
+    // box that wide shows of it (HelpCanvas::visiblePart).
     HelpScroll(QString file, int boxHeight, int pitch, int boxWidth = 0);
 
     // Reads the file again, puts every line below the box and hides the close button.
@@ -35,12 +38,16 @@ public:
     // Changes each time the lines are read, so drawings cached per line can be dropped.
     int generation() const { return m_generation; }
 
-    // Top of line i (1 to AantalRegels) in the box.
-    int lineTop(int i) const { return m_pitch * i + m_verschuiving; }
+    // Top of line i (1 to AantalRegels) in the unenlarged box.
+    int designedTop(int i) const { return m_pitch * i + m_verschuiving; }
+    // Top of line i in the box on the screen: worked out from the unenlarged place each tick, so
+    // steps of a fraction of a pixel add up without drift and the lines keep their spacing.
+    int lineTop(int i) const;
     // Ticks from the opening to the end of the first pass.
     int passLength() const { return m_pitch * AantalRegels() + m_boxHeight + 27; }
 
-    // White low in the box, bluer as the line rises, black in the top 30 pixels.
+    // By the line's top in the unenlarged box: white low in the box, bluer as the line rises,
+    // black in the top 30 pixels.
     static QColor lineColour(int y);
 
 private:
@@ -48,6 +55,7 @@ private:
     int m_boxHeight;
     int m_pitch;
     int m_boxWidth;
+    double m_scale;
     QStringList m_regels;
     int m_verschuiving = 0;
     bool m_closeVisible = false;
@@ -60,7 +68,7 @@ class HelpCanvas {
 public:
     explicit HelpCanvas(QSize inner);
 
-    // The font of the lines; its point size plus 6 is the line pitch.
+    // The font of the lines; its designed point size plus 6 is the line pitch in unenlarged pixels.
     static QFont lineFont();
     static int linePitch();
     // What a box `boxWidth` pixels wide shows of a centred line: the line itself when it fits,

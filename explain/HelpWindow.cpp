@@ -9,6 +9,8 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 #include <QWindow>
 
@@ -40,6 +42,30 @@ QSize boxSize()
 QSize innerSize()
 {
     return boxSize() - QSize(2 * boxBorder(), 2 * boxBorder());
+}
+// The same inner height at the designed size: the scroll counts its ticks in these pixels.
+constexpr int kDesignedInnerHeight = (4215 + 7) / 15 - 2 * 2;
+
+// Where the play area of a full-screen window stands on the screen. The window keeps it on
+// its "stage"; a window without one has it at the top left of its client area.
+QRect playAreaOnScreen(const QWidget *window)
+{
+    const auto *stage = window->findChild<QWidget *>(QStringLiteral("stage"), Qt::FindDirectChildrenOnly);
+    const QWidget *area = stage ? stage : window;
+    return {area->mapToGlobal(QPoint(0, 0)), twSize(12000, 8400)};
+}
+
+// The screen window a help window was opened from, if it is still there.
+QWidget *screenBehind(const QWidget *help)
+{
+    const QWindow *handle = help->windowHandle();
+    const QWindow *owner = handle ? handle->transientParent() : nullptr;
+    if (!owner)
+        return nullptr;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto found = std::find_if(windows.cbegin(), windows.cend(),
+                                    [owner](const QWidget *w) { return w->windowHandle() == owner; });
+    return found != windows.cend() ? *found : nullptr;
 }
 
 } // namespace
@@ -101,7 +127,7 @@ HelpWindow::HelpWindow(HelpKind kind, QWidget *parent)
       cmdEinde(button(this, "cmdEinde", QStringLiteral("Sluiten"), {3720, 4320, 1215, 495}, Font::arial(15.75),
                       Colour::Cyan, Colour::LightCyan, 0)),
       tmrVeld(new QTimer(this)),
-      m_scroll(helpDataPath(QString::fromLatin1(helpSpec(kind).file)), innerSize().height(), HelpCanvas::linePitch(),
+      m_scroll(helpDataPath(QString::fromLatin1(helpSpec(kind).file)), kDesignedInnerHeight, HelpCanvas::linePitch(),
                innerSize().width()),
       m_canvas(innerSize())
 {
@@ -122,9 +148,19 @@ HelpWindow::HelpWindow(HelpKind kind, QWidget *parent)
     Openen();
 }
 
+QPoint HelpWindow::designedPlace() const
+{
+    // 3000,2400 twips from the top left of the play area of the screen it belongs to, wherever
+    // that play area stands; without one, from the top left of the screen.
+    if (const QWidget *owner = screenBehind(this))
+        return playAreaOnScreen(owner).topLeft() + twPoint(3000, 2400);
+    const QScreen *on = screen() ? screen() : QGuiApplication::primaryScreen();
+    return (on ? on->geometry().topLeft() : QPoint()) + twPoint(3000, 2400);
+}
+
 void HelpWindow::Openen()
 {
-    move(twPoint(3000, 2400));
+    move(designedPlace());
     // The file was read and the lines put below the box by the scroll itself.
     m_canvas.TekenAchtergrond();
     tmrVeld->start(100);
@@ -152,6 +188,8 @@ void HelpWindow::cmdEinde_Click()
 void HelpWindow::showEvent(QShowEvent *event)
 {
     askForTitleOnly(this); // before the window is mapped, so no box ever shows
+    if (!event->spontaneous())
+        move(designedPlace()); // the screen it belongs to is known by now
     QWidget::showEvent(event);
 }
 

@@ -60,6 +60,7 @@ protected:
 
 private:
     void Openen();
+    QPoint designedPlace() const;
 
     HelpKind m_kind;
     HelpBox *picEinde;

@@ -21,7 +21,7 @@ double fitFactorFor(QSize available)
     const double fits = std::min(available.width() / kDesignedWidth,
                                  (available.height() - kFrameAllowance) / kDesignedHeight);
     // Tenth steps keep similar screens alike without giving away much of the screen.
-    return std::max(1.0, std::floor(fits * 10.0 + 1e-9) / 10.0);
+    return std::max(kSmallestFitFactor, std::floor(fits * 10.0 + 1e-9) / 10.0);
 }
 
 std::optional<double> scaleSetting(const QString &value)

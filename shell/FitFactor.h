@@ -10,9 +10,12 @@ namespace vorsani {
 // Room the window manager's title bar and borders take from a maximised window.
 inline constexpr int kFrameAllowance = 40;
 
-// The largest factor, in tenth steps and never below 1, at which a full-screen window's
-// designed content (the play area with its toolbar, and the answer panel below it) fits in
-// `available` less the frame.
+// The smallest factor a screen is given: texts at three quarters of their size still read well.
+inline constexpr double kSmallestFitFactor = 0.75;
+
+// The largest factor, in tenth steps, at which a full-screen window's designed content (the play
+// area with its toolbar, and the answer panel below it) fits in `available` less the frame; on a
+// screen too small for 0.8, kSmallestFitFactor, which fits where anything between does.
 double fitFactorFor(QSize available);
 
 // A factor set by hand (VORSANI_SCALE): a number from 0.5 to 4; anything else counts as not set.

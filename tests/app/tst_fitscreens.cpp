@@ -134,7 +134,7 @@ void tst_fitscreens::screens_data()
                            {{"img01", 0, 0}, {"opt1", 2280, 0}, {"opt3", 2280, 720}, {"cmdSluiten", 5160, 1200}},
                            {{"opt1", "opt2"}, {"opt2", "opt3"}, {"opt3", "cmdSluiten"}}};
 
-    for (double f : {1.0, 1.5, 2.0}) {
+    for (double f : {0.75, 1.0, 1.5, 2.0}) {
         const QByteArray at = " at " + QByteArray::number(f);
         QTest::newRow("menu" + at) << f << menu;
         QTest::newRow("exercise 1" + at) << f << oefening1;
@@ -202,6 +202,9 @@ void tst_fitscreens::largeWindowCentresThePlayArea_data()
     QTest::newRow("1280x1024 at 1.5") << 1.5 << QSize(1280, 1005) << QPoint(40, 43);
     QTest::newRow("1920x1080 at 1.5") << 1.5 << QSize(1920, 1061) << QPoint(360, 99);
     QTest::newRow("1920x1080 at 1") << 1.0 << QSize(1920, 1061) << QPoint(560, 250);
+    // Smaller than designed, the same rules: 800x600 at 0.8, and 1920x1080 under QT_SCALE_FACTOR=2.
+    QTest::newRow("800x600 at 0.8") << 0.8 << QSize(800, 581) << QPoint(80, 66);
+    QTest::newRow("960x540 at 0.75") << 0.75 << QSize(960, 521) << QPoint(180, 40);
 }
 
 void tst_fitscreens::largeWindowCentresThePlayArea()

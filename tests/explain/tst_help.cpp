@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <memory>
 
 using namespace vorsani;
@@ -67,6 +68,7 @@ private slots:
                 help->close(); // as the screen that opened it would
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         setProgramFolder(QString());
+        setFitFactor(1.0);
         m_folder.reset();
     }
 
@@ -201,6 +203,83 @@ private slots:
         QVERIFY(!sluiten->isHidden());
         QTest::mouseClick(sluiten, Qt::LeftButton);
         QTRY_VERIFY(window.isNull());
+    }
+
+    // The text keeps its designed pace whatever the fit factor: the first pass takes the designed
+    // number of ticks, and the lines stand where the designed ones stand, enlarged.
+    void firstPassKeepsItsTicks_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::newRow("designed size") << 1.0;
+        QTest::newRow("1920x1080") << 1.6;
+        QTest::newRow("3840x2160") << 3.3;
+        QTest::newRow("smallest") << 0.75;
+    }
+    void firstPassKeepsItsTicks()
+    {
+        QFETCH(double, factor);
+        setFitFactor(factor);
+        writeHelpFile(m_folder->path(), QStringLiteral("Help2.txt"), numberedLines(20));
+        QPointer<HelpWindow> window = new HelpWindow(HelpOefening2);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        auto *sluiten = window->findChild<QPushButton *>("cmdEinde");
+        const HelpScroll &scroll = window->scroll();
+        QCOMPARE(scroll.passLength(), 664);
+        const int boxHeight = window->canvas().picBuffer().height();
+        QVERIFY(scroll.lineTop(1) >= boxHeight); // nothing shows on the first tick
+        int previous = scroll.lineTop(1);
+        for (int tick = 1; tick < 664; ++tick) {
+            window->tmrVeld_Timer();
+            QVERIFY2(sluiten->isHidden(), qPrintable(QString::number(tick)));
+            // Smooth: every tick moves the text by the factor, rounded, never in a jump.
+            const int top = scroll.lineTop(1);
+            QVERIFY2(std::abs(previous - top - factor) < 1.0, qPrintable(QString::number(tick)));
+            QVERIFY(std::abs(top - (295 - tick) * factor) <= 0.5);
+            previous = top;
+        }
+        window->tmrVeld_Timer();
+        QVERIFY(!sluiten->isHidden());
+        QTest::mouseClick(sluiten, Qt::LeftButton);
+        QTRY_VERIFY(window.isNull());
+    }
+
+    // A help window stands 3000,2400 twips from the top left of the play area of its screen,
+    // wherever a large window keeps that play area, and comes back there at every new pass.
+    void opensOnThePlayArea_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<QPoint>("stageAt");
+        QTest::newRow("designed size") << 1.0 << QPoint(0, 0);
+        QTest::newRow("1920x1080") << 1.6 << QPoint(320, 60);
+        QTest::newRow("960x540") << 0.75 << QPoint(80, 0);
+    }
+    void opensOnThePlayArea()
+    {
+        QFETCH(double, factor);
+        QFETCH(QPoint, stageAt);
+        setFitFactor(factor);
+        writeHelpFile(m_folder->path(), QStringLiteral("Help1.txt"), numberedLines(3));
+        QWidget screen; // a full-screen window keeps its play area on a child called "stage"
+        screen.setGeometry(20, 30, 900, 700);
+        auto *stage = new QWidget(&screen);
+        stage->setObjectName(QStringLiteral("stage"));
+        stage->setGeometry(QRect(stageAt, twSize(12000, 8400)));
+        screen.show();
+        screen.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+
+        openHelpWindow(HelpOefening1);
+        HelpWindow *help = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            help = help ? help : qobject_cast<HelpWindow *>(w);
+        QVERIFY(help);
+        const QPoint place = stage->mapToGlobal(QPoint(0, 0)) + twPoint(3000, 2400);
+        QCOMPARE(help->pos(), place);
+        help->move(5, 5); // dragged away by the pupil
+        for (int tick = 0; tick < help->scroll().passLength(); ++tick)
+            help->tmrVeld_Timer();
+        QCOMPARE(help->pos(), place);
     }
 
     // Without "Sluiten" there is no way out during the first pass: the window manager's close

@@ -18,17 +18,24 @@ void tst_fitfactor::factorForScreen_data()
 {
     QTest::addColumn<QSize>("available");
     QTest::addColumn<double>("factor");
-    // Available areas as a desktop with a panel of about 30 pixels leaves them.
-    QTest::newRow("800x600, the designed size") << QSize(800, 570) << 1.0;
-    QTest::newRow("800x600 without panel") << QSize(800, 600) << 1.0;
-    QTest::newRow("640x480 is never shrunk") << QSize(640, 450) << 1.0;
-    QTest::newRow("1024x768, just short of a step") << QSize(1024, 738) << 1.0;
-    QTest::newRow("1024x768 without panel") << QSize(1024, 768) << 1.1;
-    QTest::newRow("1280x1024") << QSize(1280, 994) << 1.4;
-    QTest::newRow("1280x1024 without panel") << QSize(1280, 1024) << 1.5;
-    QTest::newRow("1920x1080") << QSize(1920, 1050) << 1.5;
-    QTest::newRow("1920x1200") << QSize(1920, 1170) << 1.7;
-    QTest::newRow("3840x2160") << QSize(3840, 2130) << 3.2;
+    // Whole screens as Xvfb or a full-screen session gives them, and available areas as a desktop
+    // with a panel of about 30 pixels leaves them.
+    QTest::newRow("800x600") << QSize(800, 600) << 0.8;
+    QTest::newRow("800x600 with panel") << QSize(800, 570) << 0.8;
+    QTest::newRow("1024x600 netbook") << QSize(1024, 600) << 0.8;
+    QTest::newRow("1024x768") << QSize(1024, 768) << 1.1;
+    QTest::newRow("1024x768 with panel, just short of a step") << QSize(1024, 738) << 1.0;
+    QTest::newRow("1280x1024") << QSize(1280, 1024) << 1.5;
+    QTest::newRow("1280x1024 with panel") << QSize(1280, 994) << 1.4;
+    QTest::newRow("1366x768") << QSize(1366, 768) << 1.1;
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << 1.6;
+    QTest::newRow("1920x1080 with panel") << QSize(1920, 1050) << 1.5;
+    QTest::newRow("1920x1200 with panel") << QSize(1920, 1170) << 1.7;
+    QTest::newRow("3840x2160") << QSize(3840, 2160) << 3.3;
+    QTest::newRow("3840x2160 with panel") << QSize(3840, 2130) << 3.2;
+    // Qt reports the screen divided by its own factor, and the program fits what Qt reports.
+    QTest::newRow("1920x1080 with QT_SCALE_FACTOR=2") << QSize(960, 540) << kSmallestFitFactor;
+    QTest::newRow("640x480 gets the smallest factor") << QSize(640, 450) << kSmallestFitFactor;
     QTest::newRow("no screen") << QSize() << 1.0;
 }
 
@@ -38,12 +45,16 @@ void tst_fitfactor::factorForScreen()
     QFETCH(double, factor);
     const double got = fitFactorFor(available);
     QCOMPARE(got, factor);
-    // Whatever the factor, the play area with the answer panel below it and the title bar fit,
-    // unless the screen is below the design.
-    if (got > 1.0) {
-        QVERIFY(800 * got <= available.width());
-        QVERIFY(641 * got + kFrameAllowance <= available.height());
-    }
+    if (available.isEmpty())
+        return;
+    // The play area with the answer panel below it and the title bar fit, unless the screen is too
+    // small even for the smallest factor; and the next step up would not fit.
+    const auto fits = [&](double f) {
+        return 800 * f <= available.width() && 641 * f + kFrameAllowance <= available.height();
+    };
+    if (fits(kSmallestFitFactor))
+        QVERIFY(fits(got));
+    QVERIFY(!fits(got < 0.8 ? 0.8 : got + 0.1));
 }
 
 void tst_fitfactor::settingByHand_data()

@@ -6,6 +6,10 @@ accessibility bus).
     atspi_walk.py PROGRAM            the checks; exit 1 when one that must hold fails
     atspi_walk.py PROGRAM --dump     also print every screen's tree and the events seen
 
+With Orca beside it, slowly, to read what Orca says at each step:
+    VORSANI_A11Y_PAUSE=4 session.sh --orca orca.log -- atspi_walk.py PROGRAM
+    grep 'SPEECH OUTPUT' orca.log
+
 Two kinds of checks: MUST ones fail the run; PENDING ones are reported as "expected failure"
 while they fail and as "now holds" once they pass (then move them to MUST).
 """
@@ -35,6 +39,9 @@ CONTROL_ROLES = {
 }
 WINDOW_ROLES = {'frame', 'dialog', 'window', 'alert'}
 PRESSABLE_ROLES = {'push button', 'toggle button', 'link', 'check box', 'radio button'}
+# Seconds to wait after each press or key, so a screen reader running beside (Orca, which reads
+# a busy bus slowly) keeps up and its log shows what it says at each step.
+PAUSE = float(os.environ.get('VORSANI_A11Y_PAUSE', '0'))
 
 
 def pump(seconds):
@@ -148,18 +155,21 @@ def press(obj):
     names = actions(obj)
     if 'Press' in names:
         obj.queryAction().doAction(names.index('Press'))
-        return
-    obj.queryComponent().grabFocus()
-    pump(0.3)
-    keys('space')
+    else:
+        obj.queryComponent().grabFocus()
+        pump(0.3)
+        keys('space')
+    pump(PAUSE)
 
 
 def keys(*names):
     subprocess.run(['xdotool', 'key', '--delay', '60', *names], check=False)
+    pump(PAUSE)
 
 
 def typed(text):
     subprocess.run(['xdotool', 'type', '--delay', '40', text], check=False)
+    pump(PAUSE)
 
 
 class Report:

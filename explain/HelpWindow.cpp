@@ -62,10 +62,7 @@ QWidget *screenBehind(const QWidget *help)
     const QWindow *owner = handle ? handle->transientParent() : nullptr;
     if (!owner)
         return nullptr;
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    const auto found = std::find_if(windows.cbegin(), windows.cend(),
-                                    [owner](const QWidget *w) { return w->windowHandle() == owner; });
-    return found != windows.cend() ? *found : nullptr;
+    return QWidget::find(owner->winId());
 }
 
 } // namespace

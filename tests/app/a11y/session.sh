@@ -1,0 +1,106 @@
+#!/bin/bash
+# Runs a command on a private virtual screen with its own session bus and accessibility bus
+# (AT-SPI), as a screen reader user's desktop would have them; optionally with Orca writing what it
+# says to a debug log. Needs no desktop session, no stdin and no speech server; works as root.
+# Everything started here is stopped when the command ends.
+#
+# Usage: session.sh [--orca LOG] [--size WxH] -- command [args...]
+#   --orca LOG   start Orca with speech off and its debug log at LOG ("SPEECH OUTPUT:" lines)
+# The command sees DISPLAY, DBUS_SESSION_BUS_ADDRESS and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
+set -u
+orca_log= size=1024x768x24
+while [ $# -gt 0 ]; do
+  case $1 in
+    --orca) orca_log=$(realpath -m "$2"); shift 2 ;;
+    --size) size=$2; shift 2 ;;
+    --) shift; break ;;
+    *) break ;;
+  esac
+done
+[ $# -gt 0 ] || { echo "usage: $0 [--orca LOG] [--size WxHxD] -- command [args...]" >&2; exit 2; }
+
+work=$(mktemp -d /tmp/vorsani-a11y.XXXXXX)
+pids=()
+stop() {
+  local i
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    for _ in $(seq 1 30); do kill -0 "${pids[i]}" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "${pids[i]}" 2>/dev/null
+  done
+  # The accessibility bus and the registry are children of the bus launcher; with their
+  # buses gone they end on their own, these are the stragglers.
+  for pid in $(cat "$work"/children 2>/dev/null); do kill "$pid" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap stop EXIT
+trap 'exit 143' TERM INT HUP
+
+export XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data \
+       XDG_CACHE_HOME=$work/cache HOME=$work/home
+mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$HOME"
+chmod 700 "$XDG_RUNTIME_DIR"
+# No settings daemon: GSettings keeps its values in memory.
+export GSETTINGS_BACKEND=memory NO_AT_BRIDGE=0 GTK_A11Y=atspi
+
+# A free display number.
+n=${VORSANI_A11Y_DISPLAY:-70}
+while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+Xvfb ":$n" -screen 0 "$size" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+export DISPLAY=:$n
+for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+if command -v openbox >/dev/null; then
+  openbox >/dev/null 2>&1 &
+  pids+=($!)
+fi
+
+# The session bus.
+read -r address pid < <(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 | paste -sd' ')
+[ -n "${pid:-}" ] || { echo "no session bus" >&2; exit 1; }
+pids+=("$pid")
+export DBUS_SESSION_BUS_ADDRESS=$address
+
+# The accessibility bus, switched on for every toolkit that asks (org.a11y.Status.IsEnabled).
+/usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 --screen-reader=1 \
+  >"$work/launcher.log" 2>&1 &
+pids+=($!)
+launcher=$!
+AT_SPI_BUS_ADDRESS=
+for _ in $(seq 1 50); do
+  AT_SPI_BUS_ADDRESS=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ') && [ -n "$AT_SPI_BUS_ADDRESS" ] && break
+  sleep 0.1
+done
+[ -n "$AT_SPI_BUS_ADDRESS" ] || { echo "no accessibility bus" >&2; cat "$work/launcher.log" >&2; exit 1; }
+# Not exported: Qt 6.4 then joins the bus at start-up but never registers its application, so no
+# client sees it. Every client finds the bus through the screen's AT_SPI_BUS property instead.
+# The registry is started on demand by the accessibility bus; start it now, so the first client
+# does not race it.
+AT_SPI_BUS_ADDRESS=$AT_SPI_BUS_ADDRESS /usr/libexec/at-spi2-registryd --use-gnome-session=false \
+  >"$work/registryd.log" 2>&1 &
+pids+=($!)
+ps -o pid= --ppid "$launcher" >"$work/children" 2>/dev/null
+
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+unset QT_QPA_PLATFORM
+
+if [ -n "$orca_log" ]; then
+  mkdir -p "$work/orca"
+  : >"$orca_log"
+  # Speech on but without a speech server: Orca writes every utterance to its debug log.
+  /usr/bin/python3 "$(dirname "$0")/orca_lined.py" --replace --disable=braille,braille-monitor,main-window --user-prefs="$work/orca" --debug-file="$orca_log" \
+       </dev/null >"$work/orca.log" 2>&1 &
+  pids+=($!)
+  # Ready once it enters its event loop (it takes some 10 s to load).
+  for _ in $(seq 1 600); do
+    grep -q "ORCA: Starting registry" "$orca_log" 2>/dev/null && break
+    kill -0 "${pids[-1]}" 2>/dev/null || { echo "Orca ended:" >&2; cat "$work/orca.log" >&2; exit 1; }
+    sleep 0.1
+  done
+  grep -q "ORCA: Starting registry" "$orca_log" || { echo "Orca did not start" >&2; exit 1; }
+  sleep 1
+fi
+
+"$@" </dev/null

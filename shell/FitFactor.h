@@ -1,14 +1,13 @@
 #pragma once
 
+#include "Twips.h"
+
 #include <QSize>
 #include <QString>
 
 #include <optional>
 
 namespace vorsani {
-
-// Room the window manager's title bar and borders take from a maximised window.
-inline constexpr int kFrameAllowance = 40;
 
 // The largest factor, in tenth steps and never below 1, at which a full-screen window's
 // designed content (the play area with its toolbar, and the answer panel below it) fits in

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QWidget>
+#include "FullScreenWindow.h"
+
 #include <functional>
 
 class QTimer;
@@ -8,7 +9,7 @@ class QTimer;
 namespace vorsani {
 
 // The farewell: thanks the pupil by name, and 3.5 seconds later the program is gone.
-class frmEinde : public QWidget {
+class frmEinde : public FullScreenWindow {
     Q_OBJECT
 public:
     explicit frmEinde(QWidget *parent = nullptr);

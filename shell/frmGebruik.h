@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QUrl>
-#include <QWidget>
+#include "FullScreenWindow.h"
+
 #include <functional>
 
 namespace vorsani {
 
 // The maker's page: contact links, the usage agreement and the way back to the menu.
-class frmGebruik : public QWidget {
+class frmGebruik : public FullScreenWindow {
     Q_OBJECT
 public:
     explicit frmGebruik(QWidget *parent = nullptr);

@@ -55,56 +55,54 @@ SeriesScreen::SeriesScreen(ScreenKind kind, SeriesModel &model, const SeriesLayo
 
 void SeriesScreen::buildPictures(const SeriesLayout &layout)
 {
-    img01 = pictureArea(this, "img01", layout.img01, QString(), layout.img01Border);
+    img01 = pictureArea(playArea(), "img01", layout.img01, QString(), layout.img01Border);
     img01->lower(); // the picture never covers a control
-    pictureArea(this, "img02", {240, 3360, 2175, 2895}, SeriesModel::img02Picture());
+    pictureArea(playArea(), "img02", {240, 3360, 2175, 2895}, SeriesModel::img02Picture());
 }
 
 void SeriesScreen::buildQuestion(const SeriesLayout &layout, const QString &label3)
 {
-    lblOpgave = label(this, "lblOpgave", QStringLiteral("Maak dit getal :"), TwRect{240, 120, 4320, 480},
+    lblOpgave = label(playArea(), "lblOpgave", QStringLiteral("Maak dit getal :"), TwRect{240, 120, 4320, 480},
                       Font::arial(14).bold(), Colour::DarkBlue);
-    lblVraag = label(this, "lblVraag", QStringLiteral("00"), TwRect{240, 600, 600, 540},
+    lblVraag = label(playArea(), "lblVraag", QStringLiteral("00"), TwRect{240, 600, 600, 540},
                      Font::arial(kVraagPoints).bold(), Colour::DeepRed);
-    label(this, "Label3", label3, layout.label3, Font::arial(12).bold())->setWordWrap(true);
+    label(playArea(), "Label3", label3, layout.label3, Font::arial(12).bold())->setWordWrap(true);
 }
 
 void SeriesScreen::buildButtons(const SeriesLayout &layout)
 {
-    cmdJuist = button(this, "cmdJuist", QStringLiteral("Juist ?"), {layout.cmdJuistX, 2400, 1695, 855}, buttonFont());
-    cmdVolgende = button(this, "cmdVolgende", QStringLiteral("Volgende"), {layout.cmdVolgendeX, 2400, 1935, 855},
+    cmdJuist = button(playArea(), "cmdJuist", QStringLiteral("Juist ?"), {layout.cmdJuistX, 2400, 1695, 855}, buttonFont());
+    cmdVolgende = button(playArea(), "cmdVolgende", QStringLiteral("Volgende"), {layout.cmdVolgendeX, 2400, 1935, 855},
                          buttonFont());
-    cmdNogEens = button(this, "cmdNogEens", QStringLiteral("Nog eens ?"), {layout.cmdNogEensX, 2400, 2295, 855},
+    cmdNogEens = button(playArea(), "cmdNogEens", QStringLiteral("Nog eens ?"), {layout.cmdNogEensX, 2400, 2295, 855},
                         buttonFont());
 }
 
 void SeriesScreen::buildScore()
 {
-    imgControle = pictureArea(this, "imgControle", {3000, 3600, 735, 735});
+    imgControle = pictureArea(playArea(), "imgControle", {3000, 3600, 735, 735});
     // Centred over the score so the text keeps clear of the picture it starts beside.
-    label(this, "lbl1", QStringLiteral("JE SCORE IS"), TwRect{2160, 4560, 2400, 360}, Font::arial(11).bold(),
+    label(playArea(), "lbl1", QStringLiteral("JE SCORE IS"), TwRect{2160, 4560, 2400, 360}, Font::arial(11).bold(),
           Colour::Black, Qt::AlignHCenter | Qt::AlignVCenter);
-    lblScore = label(this, "lblScore", QStringLiteral("0"), TwRect{2640, 4920, 420, 420}, Font::arial(14).bold(),
+    lblScore = label(playArea(), "lblScore", QStringLiteral("0"), TwRect{2640, 4920, 420, 420}, Font::arial(14).bold(),
                      Colour::DarkBlue, Qt::AlignRight | Qt::AlignVCenter);
-    label(this, "lbl2", QStringLiteral("op"), TwRect{3120, 4920, 600, 420}, Font::arial(14).bold());
-    lblMaxScore = label(this, "lblMaxScore", QStringLiteral("0"), TwRect{3840, 4920, 720, 420},
+    label(playArea(), "lbl2", QStringLiteral("op"), TwRect{3120, 4920, 600, 420}, Font::arial(14).bold());
+    lblMaxScore = label(playArea(), "lblMaxScore", QStringLiteral("0"), TwRect{3840, 4920, 720, 420},
                         Font::arial(14).bold(), Colour::DarkBlue);
-    lblOplossing2 = label(this, "lblOplossing2", QStringLiteral("Het juiste antwoord is :"),
+    lblOplossing2 = label(playArea(), "lblOplossing2", QStringLiteral("Het juiste antwoord is :"),
                           TwRect{360, 6360, 4200, 420}, Font::arial(12).bold());
-    lblOplossing = label(this, "lblOplossing", QString(), TwRect{960, 6840, 3600, 540},
+    lblOplossing = label(playArea(), "lblOplossing", QString(), TwRect{960, 6840, 3600, 540},
                          Font::arial(kOplossingPoints).bold(), Colour::DeepRed, Qt::AlignCenter);
 }
 
 void SeriesScreen::buildSettings()
 {
-    fraInstellen2 = yellowFrame(this, "fraInstellen2", QStringLiteral("hoeveel oefeningen ? "),
+    fraInstellen2 = yellowFrame(playArea(), "fraInstellen2", QStringLiteral("hoeveel oefeningen ? "),
                                 {720, 6000, 3135, 1335}, Font::arial(10).bold(), 9);
     const char *captions[] = {"10", "30", "50"};
     for (int i = 0; i < 3; ++i) {
-        opt[i] = new QRadioButton(QLatin1String(captions[i]), fraInstellen2);
-        opt[i]->setObjectName(QStringLiteral("opt%1").arg(i + 1));
-        opt[i]->setGeometry(twRect(240 + 960 * i, 300, 840, 375));
-        opt[i]->setFont(Font::arial(11).bold());
+        opt[i] = option(fraInstellen2, QStringLiteral("opt%1").arg(i + 1), QLatin1String(captions[i]),
+                        {240 + 960 * i, 300, 840, 375}, Font::arial(11).bold());
         connect(opt[i], &QRadioButton::clicked, this, [this, i] { model.chooseLength(i + 1); });
     }
     QPushButton *sluiten = button(fraInstellen2, "cmdInstellen", QStringLiteral("Sluiten"), {960, 780, 1215, 435},
@@ -112,7 +110,6 @@ void SeriesScreen::buildSettings()
     connect(sluiten, &QPushButton::clicked, &model, &SeriesModel::closeSettings);
     for (QRadioButton *o : opt) {
         setSpoken(o, o->text(), QStringLiteral("oefeningen"));
-        markFocus(o);
         pressOnEnter(o, sluiten);
     }
     fraInstellen2->hide();
@@ -121,9 +118,9 @@ void SeriesScreen::buildSettings()
 // Below the play area: the box the pupil types into, on a coloured frame.
 void SeriesScreen::buildAnswerBox(const SeriesLayout &layout)
 {
-    shape(this, "Frame1", {layout.frame1X, 8760, 4455, 855}, Colour::DarkBlue)
+    shape(playArea(), "Frame1", {layout.frame1X, 8760, 4455, 855}, Colour::DarkBlue)
         ->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-    txtAntwoord = new QLineEdit(this);
+    txtAntwoord = new QLineEdit(playArea());
     txtAntwoord->setObjectName(QStringLiteral("txtAntwoord"));
     txtAntwoord->setGeometry(twRect(layout.txtAntwoordX, 8880, 4215, 495));
     txtAntwoord->setMaxLength(15);

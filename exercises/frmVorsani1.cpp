@@ -31,12 +31,12 @@ frmVorsani1::frmVorsani1(Vorsani1Model &model, QWidget *parent)
     : SeriesScreen(ScreenKind::Vorsani1, model, kLayout, QStringLiteral("Tik je antwoord in :"), parent)
     , model(model)
 {
-    lblAntwoord = label(this, "lblAntwoord", QString(), TwRect{240, 1680, 4155, 540}, Font::arial(18).bold(),
+    lblAntwoord = label(playArea(), "lblAntwoord", QString(), TwRect{240, 1680, 4155, 540}, Font::arial(18).bold(),
                         Colour::DarkBlue, Qt::AlignCenter);
     lblAntwoord->setFrameShape(QFrame::Box);
     setFill(lblAntwoord, Colour::LightYellow); // a read-back, not a second box to type in
 
-    cmdWissen = button(this, "cmdWissen", QStringLiteral("Wissen"), {240, 2400, 1695, 855}, buttonFont());
+    cmdWissen = button(playArea(), "cmdWissen", QStringLiteral("Wissen"), {240, 2400, 1695, 855}, buttonFont());
     connect(cmdWissen, &QPushButton::clicked, this, &frmVorsani1::cmdWissen_Click);
     refresh();
 }

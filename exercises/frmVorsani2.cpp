@@ -123,8 +123,12 @@ protected:
         if (!hasFocus() && !m_selected)
             return;
         QPainter p(this);
+        if (hasFocus()) {
+            drawFocusMark(p, rect());
+            return;
+        }
         const int w = px(2);
-        p.setPen(QPen(m_selected ? Colour::DarkBlue : Colour::Blue, w, hasFocus() ? Qt::DotLine : Qt::SolidLine));
+        p.setPen(QPen(Colour::DarkBlue, w));
         p.drawRect(rect().adjusted(w / 2, w / 2, -(w + 1) / 2, -(w + 1) / 2));
     }
 
@@ -357,38 +361,36 @@ frmVorsani2::frmVorsani2(Vorsani2Model &model, QWidget *parent)
 void frmVorsani2::buildInstructions()
 {
     const Font instruction = Font::arial(15.75).bold();
-    label(this, "Label2", QStringLiteral("Vervang de stippellijntjes door de juiste getallen."), TwPoint{240, 120},
+    label(playArea(), "Label2", QStringLiteral("Vervang de stippellijntjes door de juiste getallen."), TwPoint{240, 120},
           instruction.underline(), Colour::DarkBlue);
-    label(this, "Label1", QStringLiteral("-> Klik eerst op het juiste getal uit de kolom rechts."), TwPoint{240, 480},
+    label(playArea(), "Label1", QStringLiteral("-> Klik eerst op het juiste getal uit de kolom rechts."), TwPoint{240, 480},
           instruction, Colour::DarkRed);
-    label(this, "Label5", QStringLiteral("-> Sleep het getal daarna tot op het stippellijntje."), TwPoint{240, 840},
+    label(playArea(), "Label5", QStringLiteral("-> Sleep het getal daarna tot op het stippellijntje."), TwPoint{240, 840},
           instruction, Colour::DarkRed);
 
     // An arrow from the instructions down to the answer column, and the rule before the column.
-    line(this, "Line2", {8040, 720}, {9480, 720}, 5, Colour::DarkRed);
-    line(this, "Line3", {9480, 720}, {9480, 1320}, 5, Colour::DarkRed);
-    line(this, "Line6", {9360, 1200}, {9480, 1320}, 5, Colour::DarkRed);
-    line(this, "Line7", {9600, 1200}, {9480, 1320}, 5, Colour::DarkRed);
-    line(this, "Line1", {8880, 1560}, {8880, 7080}, 5, Colour::DarkBlue);
+    line(playArea(), "Line2", {8040, 720}, {9480, 720}, 5, Colour::DarkRed);
+    line(playArea(), "Line3", {9480, 720}, {9480, 1320}, 5, Colour::DarkRed);
+    line(playArea(), "Line6", {9360, 1200}, {9480, 1320}, 5, Colour::DarkRed);
+    line(playArea(), "Line7", {9600, 1200}, {9480, 1320}, 5, Colour::DarkRed);
+    line(playArea(), "Line1", {8880, 1560}, {8880, 7080}, 5, Colour::DarkBlue);
 }
 
 void frmVorsani2::buildPicture()
 {
-    img01 = pictureArea(this, "img01", kLayout.img01);
+    img01 = pictureArea(playArea(), "img01", kLayout.img01);
     img01->lower(); // beneath the sentences, which may run over it
 }
 
 void frmVorsani2::buildRows()
 {
     for (int i = 0; i < Vorsani2Model::Rows; ++i) {
-        const std::string vinkje = indexed("imgVinkje", i).toStdString();
-        imgVinkje[i] = pictureArea(this, vinkje.c_str(),
+        imgVinkje[i] = pictureArea(playArea(), indexed("imgVinkje", i),
                                    {kLayout.vinkjeX, rowTop(i) + kLayout.vinkjeDy, kLayout.vinkjeSize, kLayout.vinkjeSize});
+        lblZin1[i] = label(playArea(), indexed("lblZin1", i), QString(), TwPoint{kLayout.zinX, rowTop(i)}, rowFont(),
+                           Colour::DarkBlue);
 
-        const std::string zin1 = indexed("lblZin1", i).toStdString();
-        lblZin1[i] = label(this, zin1.c_str(), QString(), TwPoint{kLayout.zinX, rowTop(i)}, rowFont(), Colour::DarkBlue);
-
-        auto *gap = new GapLabel(this, i, model);
+        auto *gap = new GapLabel(playArea(), i, model);
         connect(gap, &GapLabel::placeAsked, this, [this, i] { lblZin2_DragDrop(i); });
         lblZin2[i] = gap;
     }
@@ -397,7 +399,7 @@ void frmVorsani2::buildRows()
 void frmVorsani2::buildAnswerColumn()
 {
     for (int k = 0; k < Vorsani2Model::Rows; ++k) {
-        auto *answer = new AnswerLabel(this, k);
+        auto *answer = new AnswerLabel(playArea(), k);
         connect(answer, &AnswerLabel::pressed, this, [this, k] { lblAntwoord_MouseDown(k); });
         connect(answer, &RowLabel::activated, this, [this, k] {
             if (model.pickUp(k))
@@ -410,8 +412,8 @@ void frmVorsani2::buildAnswerColumn()
 void frmVorsani2::buildButtons()
 {
     const Font big = Font::arial(18).bold();
-    cmdControleer = button(this, "cmdControleer", QStringLiteral("Juist ?"), kLayout.cmdControleer, big, Colour::Yellow);
-    cmdVolgende = button(this, "cmdVolgende", QStringLiteral("Nog eens"), kLayout.cmdVolgende, big, Colour::Green);
+    cmdControleer = button(playArea(), "cmdControleer", QStringLiteral("Juist ?"), kLayout.cmdControleer, big, Colour::Yellow);
+    cmdVolgende = button(playArea(), "cmdVolgende", QStringLiteral("Nog eens"), kLayout.cmdVolgende, big, Colour::Green);
     for (QPushButton *b : {cmdControleer, cmdVolgende})
         b->setAutoDefault(true); // Enter presses the button that has the focus
     connect(cmdControleer, &QPushButton::clicked, this, &frmVorsani2::cmdControleer_Click);
@@ -420,12 +422,12 @@ void frmVorsani2::buildButtons()
 
 void frmVorsani2::buildScore()
 {
-    lbl1 = label(this, "lbl1", QStringLiteral("JE SCORE IS"), kLayout.lbl1, Font::arial(15.75).bold(), Colour::Blue,
+    lbl1 = label(playArea(), "lbl1", QStringLiteral("JE SCORE IS"), kLayout.lbl1, Font::arial(15.75).bold(), Colour::Blue,
                  Qt::AlignCenter);
-    lblScore = label(this, "lblScore", QStringLiteral("0"), kLayout.lblScore, Font::arial(27.75).bold(), Colour::Blue,
+    lblScore = label(playArea(), "lblScore", QStringLiteral("0"), kLayout.lblScore, Font::arial(27.75).bold(), Colour::Blue,
                      Qt::AlignRight | Qt::AlignVCenter);
-    lbl2 = label(this, "lbl2", QStringLiteral("op"), kLayout.lbl2, Font::arial(24).bold(), Colour::Red, Qt::AlignCenter);
-    lblMaxScore = label(this, "lblMaxScore", QStringLiteral("10"), kLayout.lblMaxScore, Font::arial(27.75).bold(),
+    lbl2 = label(playArea(), "lbl2", QStringLiteral("op"), kLayout.lbl2, Font::arial(24).bold(), Colour::Red, Qt::AlignCenter);
+    lblMaxScore = label(playArea(), "lblMaxScore", QStringLiteral("10"), kLayout.lblMaxScore, Font::arial(27.75).bold(),
                         Colour::Blue);
 }
 

@@ -122,23 +122,23 @@ void frmVorsani3::loadCardPictures()
 
 void frmVorsani3::buildTexts()
 {
-    label(this, "Label3", QStringLiteral("Zoek de kaartjes die bij elkaar horen."), kLayout.label3,
+    label(playArea(), "Label3", QStringLiteral("Zoek de kaartjes die bij elkaar horen."), kLayout.label3,
           kTextFont.underline(), Colour::DarkBlue);
-    label(this, "Label4", QStringLiteral("Klik op het MIDDEN van de kaartjes."), kLayout.label4, kTextFont,
+    label(playArea(), "Label4", QStringLiteral("Klik op het MIDDEN van de kaartjes."), kLayout.label4, kTextFont,
           Colour::DarkRed);
-    pictureArea(this, "img02", kLayout.img02, Vorsani3Model::img02Picture());
+    pictureArea(playArea(), "img02", kLayout.img02, Vorsani3Model::img02Picture());
 }
 
 void frmVorsani3::buildCards()
 {
     // The picture lies beneath the cards; a found pair uncovers its part.
-    img01 = pictureArea(this, "img01", kLayout.img01);
+    img01 = pictureArea(playArea(), "img01", kLayout.img01);
     for (int c = 0; c < Vorsani3Model::Kaarten; ++c) {
         const TwRect card = cardRect(c);
-        imgKaart[c] = pictureArea(this, qPrintable(QStringLiteral("imgKaart%1").arg(c)), card, QString(), true);
+        imgKaart[c] = pictureArea(playArea(), QStringLiteral("imgKaart%1").arg(c), card, QString(), true);
 
         // Only the middle strip reacts, so a click on the rest of the card does nothing.
-        auto *strip = new ClickLabel(this);
+        auto *strip = new ClickLabel(playArea());
         strip->setObjectName(QStringLiteral("lblKaart%1").arg(c));
         strip->setGeometry(twRect(card.x, card.y + kLayout.stripTop, card.width, kLayout.stripHeight));
         strip->setFont(kCardFont);
@@ -151,30 +151,27 @@ void frmVorsani3::buildCards()
 
 void frmVorsani3::buildScore()
 {
-    label(this, "Label1", QStringLiteral("Je aantal beurten :"), kLayout.label1, kTextFont, Colour::DarkBlue);
-    lblBeurten = label(this, "lblBeurten", QStringLiteral("0"), kLayout.lblBeurten, kCountFont, Colour::DarkRed);
-    label(this, "lbl1", QStringLiteral("Je punten :"), kLayout.lbl1, kTextFont, Colour::DarkBlue,
+    label(playArea(), "Label1", QStringLiteral("Je aantal beurten :"), kLayout.label1, kTextFont, Colour::DarkBlue);
+    lblBeurten = label(playArea(), "lblBeurten", QStringLiteral("0"), kLayout.lblBeurten, kCountFont, Colour::DarkRed);
+    label(playArea(), "lbl1", QStringLiteral("Je punten :"), kLayout.lbl1, kTextFont, Colour::DarkBlue,
           Qt::AlignRight | Qt::AlignVCenter);
-    lblScore = label(this, "lblScore", QStringLiteral("0"), kLayout.lblScore, kCountFont, Colour::DarkRed);
-    imgControle = pictureArea(this, "imgControle", kLayout.imgControle);
+    lblScore = label(playArea(), "lblScore", QStringLiteral("0"), kLayout.lblScore, kCountFont, Colour::DarkRed);
+    imgControle = pictureArea(playArea(), "imgControle", kLayout.imgControle);
     imgControle->hide();
 }
 
 void frmVorsani3::buildSettings()
 {
-    fraInstellen4 = yellowFrame(this, "fraInstellen4", QStringLiteral("geluiden ?"), kLayout.fraInstellen4,
+    fraInstellen4 = yellowFrame(playArea(), "fraInstellen4", QStringLiteral("geluiden ?"), kLayout.fraInstellen4,
                                 Font::arial(10).bold());
-    chkGeluid = new QCheckBox(QStringLiteral("aan / uit"), fraInstellen4);
-    chkGeluid->setObjectName(QStringLiteral("chkGeluid"));
-    chkGeluid->setGeometry(twRect(kLayout.chkGeluid));
-    chkGeluid->setFont(Font::arial(11).bold());
+    chkGeluid = checkBox(fraInstellen4, "chkGeluid", QStringLiteral("aan / uit"), kLayout.chkGeluid,
+                         Font::arial(11).bold());
     setTextColour(chkGeluid, Colour::DarkBlue);
     connect(chkGeluid, &QCheckBox::toggled, &model, &Vorsani3Model::setSoundsOn);
 
     cmdInstellen = button(fraInstellen4, "cmdInstellen", QStringLiteral("Sluiten"), kLayout.cmdInstellen,
                           Font::arial(10).bold());
     setSpoken(chkGeluid, QStringLiteral("geluiden ? aan / uit"));
-    markFocus(chkGeluid);
     pressOnEnter(chkGeluid, cmdInstellen);
     connect(cmdInstellen, &QPushButton::clicked, this, &frmVorsani3::cmdInstellen_Click);
     fraInstellen4->hide();

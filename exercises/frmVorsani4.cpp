@@ -32,7 +32,7 @@ frmVorsani4::frmVorsani4(Vorsani4Model &model, QWidget *parent)
                    QStringLiteral("Klik op het pijltje en kies je antwoord uit de lijst:"), parent)
     , model(model)
 {
-    cboOpgave = new QComboBox(this);
+    cboOpgave = new QComboBox(playArea());
     cboOpgave->setObjectName(QStringLiteral("cboOpgave"));
     cboOpgave->setGeometry(twRect(240, 1920, 3735, 405));
     cboOpgave->setFont(Font::arial(12).bold());

@@ -67,11 +67,11 @@ void InfoButton::focusInEvent(QFocusEvent *event)
 
 frmInfo::frmInfo(QWidget *parent) : ScreenFrame(ScreenKind::Info, parent)
 {
-    Label2 = label(this, "Label2", QStringLiteral("Beweeg met de muis over de knoppen."), TwPoint{240, 120},
+    Label2 = label(playArea(), "Label2", QStringLiteral("Beweeg met de muis over de knoppen."), TwPoint{240, 120},
                    Font::arial(15.75).underline());
 
     for (int i = 0; i < InfoModel::buttonCount(); ++i) {
-        auto *button = new InfoButton(InfoModel::buttonCaption(i + 1), this);
+        auto *button = new InfoButton(InfoModel::buttonCaption(i + 1), playArea());
         button->setObjectName(QStringLiteral("cmdInfo%1").arg(i + 1));
         button->setGeometry(twRect(240, 720 + 960 * i, 2175, 735));
         button->setFont(Font::arial(15.75).bold());
@@ -82,15 +82,15 @@ frmInfo::frmInfo(QWidget *parent) : ScreenFrame(ScreenKind::Info, parent)
         cmdInfo[i] = button;
     }
 
-    lblInfo = label(this, "lblInfo", QString(), TwPoint{2760, 720}, Font::arial(18).bold().underline());
-    img01 = pictureArea(this, "img01", {3240, 720, 7815, 6855}, QString(), true);
+    lblInfo = label(playArea(), "lblInfo", QString(), TwPoint{2760, 720}, Font::arial(18).bold().underline());
+    img01 = pictureArea(playArea(), "img01", {3240, 720, 7815, 6855}, QString(), true);
 
-    txtInfo = makeTextBox(this, "txtInfo", {2760, 1200, 9135, 6135}, true);
-    txtInfoB = makeTextBox(this, "txtInfoB", {2760, 1200, 9135, 3495}, false);
+    txtInfo = makeTextBox(playArea(), "txtInfo", {2760, 1200, 9135, 6135}, true);
+    txtInfoB = makeTextBox(playArea(), "txtInfoB", {2760, 1200, 9135, 3495}, false);
     for (QPlainTextEdit *box : {txtInfo, txtInfoB})
         setSpoken(box, QStringLiteral("Informatie"));
 
-    m_fraConverteren = new fraConverteren(this);
+    m_fraConverteren = new fraConverteren(playArea());
     m_fraConverteren->move(twPoint(2760, 1200));
 
     // Opening the screen, in this order: the picture, the hand pointer, the hidden content,

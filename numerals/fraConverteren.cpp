@@ -164,44 +164,34 @@ fraConverteren::fraConverteren(QWidget *parent) : QFrame(parent)
     setLineWidth(px(1));
     setFill(this, Colour::LightYellow);
     setCaptionColour(this, Colour::Black);
-    setFont(Font::arial(9.75));
+    const Font plain = Font::arial(9.75);
+    setFont(plain);
 
     Frame2 = new QGroupBox(QStringLiteral("Kies hoe je getallen je wil omzetten : "), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setGeometry(twRect(240, 240, 7335, 1395));
 
-    optDecimaalNaarRomeins = new QRadioButton(
-        QStringLiteral("van decimale (Arabische) cijfers naar Romeinse cijfers"), Frame2);
-    optDecimaalNaarRomeins->setObjectName(QStringLiteral("optDecimaalNaarRomeins"));
-    optDecimaalNaarRomeins->setGeometry(twRect(240, 360, 6855, 375));
+    optDecimaalNaarRomeins = option(Frame2, "optDecimaalNaarRomeins",
+                                    QStringLiteral("van decimale (Arabische) cijfers naar Romeinse cijfers"),
+                                    {240, 360, 6855, 375}, plain);
     optDecimaalNaarRomeins->setChecked(true);
+    optRomeinsNaarDecimaal = option(Frame2, "optRomeinsNaarDecimaal",
+                                    QStringLiteral("van Romeinse cijfers naar decimale (Arabische) cijfers"),
+                                    {240, 840, 6855, 375}, plain);
 
-    optRomeinsNaarDecimaal = new QRadioButton(
-        QStringLiteral("van Romeinse cijfers naar decimale (Arabische) cijfers"), Frame2);
-    optRomeinsNaarDecimaal->setObjectName(QStringLiteral("optRomeinsNaarDecimaal"));
-    optRomeinsNaarDecimaal->setGeometry(twRect(240, 840, 6855, 375));
-
-    lblInput = new QLabel(this);
-    lblInput->setObjectName(QStringLiteral("lblInput"));
-    lblInput->move(twPoint(360, 1800));
+    // The prompt and the result caption change with the direction; they size themselves to it.
+    lblInput = label(this, "lblInput", QString(), TwPoint{360, 1800}, plain);
 
     txtInput = new ConverterInput(m_model, this);
     txtInput->setObjectName(QStringLiteral("txtInput"));
     txtInput->setGeometry(twRect(360, 2160, 4215, 435));
     txtInput->setFont(Font::arial(14.25).bold());
 
-    cmdWissen = new QPushButton(QStringLiteral("Wissen"), this);
-    cmdWissen->setObjectName(QStringLiteral("cmdWissen"));
-    cmdWissen->setGeometry(twRect(480, 2760, 1455, 495));
-
-    cmdConverteren = new QPushButton(QStringLiteral("Zet het getal om"), this);
-    cmdConverteren->setObjectName(QStringLiteral("cmdConverteren"));
-    cmdConverteren->setGeometry(twRect(2280, 2760, 2295, 495));
+    cmdWissen = button(this, "cmdWissen", QStringLiteral("Wissen"), {480, 2760, 1455, 495}, plain);
+    cmdConverteren = button(this, "cmdConverteren", QStringLiteral("Zet het getal om"), {2280, 2760, 2295, 495}, plain);
     cmdConverteren->setDefault(true);
 
-    lblOutput2 = new QLabel(this);
-    lblOutput2->setObjectName(QStringLiteral("lblOutput2"));
-    lblOutput2->move(twPoint(360, 3480));
+    lblOutput2 = label(this, "lblOutput2", QString(), TwPoint{360, 3480}, plain);
 
     lblOutput = label(this, "lblOutput", QString(), TwPoint{360, 3840}, Font::arial(14.25).bold(), Colour::DarkRed);
 
@@ -212,8 +202,6 @@ fraConverteren::fraConverteren(QWidget *parent) : QFrame(parent)
     connect(txtInput, &QLineEdit::textChanged, this, &fraConverteren::txtInput_Change);
 
     txtInput->setMaxLength(m_model.limit());
-    for (QWidget *w : std::initializer_list<QWidget *>{optDecimaalNaarRomeins, optRomeinsNaarDecimaal, cmdWissen, cmdConverteren})
-        markFocus(w);
     toonModel();
 }
 

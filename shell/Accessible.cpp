@@ -63,9 +63,7 @@ protected:
             return QObject::eventFilter(watched, event);
         static_cast<QObject *>(widget)->event(event); // the control's own painting first; filters are not run again
         QPainter p(widget);
-        const int w = px(2);
-        p.setPen(QPen(Colour::DarkBlue, w, Qt::DotLine));
-        p.drawRect(widget->rect().adjusted(w, w, -w - 1, -w - 1));
+        drawFocusMark(p, widget->rect(), MarkPlace::InsideBevel);
         return true;
     }
 };

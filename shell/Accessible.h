@@ -12,8 +12,8 @@ namespace vorsani {
 // when not empty, a description. Only a change is passed on, so a redraw does not make the reader repeat.
 void setSpoken(QWidget *widget, const QString &name, const QString &description = QString());
 
-// Draws a dotted dark-blue frame inside `widget` while it has the focus, where the style's own mark
-// is too faint for a child to see.
+// Draws the keyboard's mark (drawFocusMark) inside `widget` while it has the focus, where the
+// style's own mark is too faint for a child to see.
 void markFocus(QWidget *widget);
 
 // Enter on `control` (an option, a check box) presses `button`, the button that closes its frame.

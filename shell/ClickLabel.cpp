@@ -48,11 +48,8 @@ void ClickLabel::paintEvent(QPaintEvent *event)
     QLabel::paintEvent(event);
     if (!hasFocus())
         return;
-    // Drawn as the answers of exercise 2 show theirs, so the keyboard's place looks alike everywhere.
     QPainter p(this);
-    const int w = px(2);
-    p.setPen(QPen(Colour::Blue, w, Qt::DotLine));
-    p.drawRect(rect().adjusted(w / 2, w / 2, -(w + 1) / 2, -(w + 1) / 2));
+    drawFocusMark(p, rect());
 }
 
 } // namespace vorsani

@@ -8,10 +8,10 @@
 namespace vorsani {
 
 namespace {
-// The play area, 12000 twips wide at 15 twips a pixel, and 9615 twips high with the answer panel
-// that exercises 1 and 4 keep below it: the pupil has to see where the answer is typed.
-constexpr double kDesignedWidth = 800.0;
-constexpr double kDesignedHeight = 641.0;
+// The play area at 15 twips a pixel, as high as the answer panel that exercises 1 and 4 keep below
+// it: the pupil has to see where the answer is typed.
+constexpr double kDesignedWidth = kPlayAreaWidth / 15.0;
+constexpr double kDesignedHeight = kContentBottom / 15.0;
 }
 
 double fitFactorFor(QSize available)

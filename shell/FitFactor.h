@@ -1,14 +1,13 @@
 #pragma once
 
+#include "Twips.h"
+
 #include <QSize>
 #include <QString>
 
 #include <optional>
 
 namespace vorsani {
-
-// Room the window manager's title bar and borders take from a maximised window.
-inline constexpr int kFrameAllowance = 40;
 
 // The smallest factor a screen is given: texts at three quarters of their size still read well.
 inline constexpr double kSmallestFitFactor = 0.75;

@@ -3,11 +3,13 @@
 #include "Accessible.h"
 #include "Pictures.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <algorithm>
 
@@ -52,11 +54,11 @@ void setTextColour(QWidget *widget, const QColor &colour)
     widget->setPalette(p);
 }
 
-QLabel *label(QWidget *parent, const char *name, const QString &text, TwPoint at, const Font &font,
+QLabel *label(QWidget *parent, QAnyStringView name, const QString &text, TwPoint at, const Font &font,
               const QColor &colour)
 {
     auto *l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
+    l->setObjectName(name.toString());
     l->setFont(font);
     setTextColour(l, colour);
     l->move(twPoint(at));
@@ -64,11 +66,11 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, TwPoint at
     return l;
 }
 
-QLabel *label(QWidget *parent, const char *name, const QString &text, TwRect where, const Font &font,
+QLabel *label(QWidget *parent, QAnyStringView name, const QString &text, TwRect where, const Font &font,
               const QColor &colour, Qt::Alignment align)
 {
     auto *l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
+    l->setObjectName(name.toString());
     l->setFont(font);
     setTextColour(l, colour);
     l->setAlignment(align);
@@ -76,18 +78,43 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, TwRect whe
     return l;
 }
 
-QPushButton *button(QWidget *parent, const char *name, const QString &text, TwRect where, const Font &font,
+QPushButton *button(QWidget *parent, QAnyStringView name, const QString &text, TwRect where, const Font &font,
                     const QColor &face)
 {
     if (face.isValid())
         return button(parent, name, text, where, font, face, face.darker(130), 3);
     auto *b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
+    b->setObjectName(name.toString());
     b->setGeometry(twRect(where));
     b->setFont(font);
     b->setAutoDefault(true); // Enter presses the button that has the focus, as Space does
     markFocus(b);
     return b;
+}
+
+namespace {
+
+template<typename Control>
+Control *choice(QWidget *parent, QAnyStringView name, const QString &text, TwRect where, const Font &font)
+{
+    auto *c = new Control(text, parent);
+    c->setObjectName(name.toString());
+    c->setGeometry(twRect(where));
+    c->setFont(font);
+    markFocus(c);
+    return c;
+}
+
+} // namespace
+
+QRadioButton *option(QWidget *parent, QAnyStringView name, const QString &text, TwRect where, const Font &font)
+{
+    return choice<QRadioButton>(parent, name, text, where, font);
+}
+
+QCheckBox *checkBox(QWidget *parent, QAnyStringView name, const QString &text, TwRect where, const Font &font)
+{
+    return choice<QCheckBox>(parent, name, text, where, font);
 }
 
 namespace {
@@ -115,10 +142,10 @@ protected:
 
 } // namespace
 
-QLabel *pictureArea(QWidget *parent, const char *name, TwRect where, const QString &beeldName, bool border)
+QLabel *pictureArea(QWidget *parent, QAnyStringView name, TwRect where, const QString &beeldName, bool border)
 {
     auto *area = new PictureArea(parent);
-    area->setObjectName(QLatin1String(name));
+    area->setObjectName(name.toString());
     area->setGeometry(twRect(where));
     area->setScaledContents(true);
     if (border) {
@@ -130,10 +157,10 @@ QLabel *pictureArea(QWidget *parent, const char *name, TwRect where, const QStri
     return area;
 }
 
-QFrame *shape(QWidget *parent, const char *name, TwRect where, const QColor &fill)
+QFrame *shape(QWidget *parent, QAnyStringView name, TwRect where, const QColor &fill)
 {
     auto *s = new QFrame(parent);
-    s->setObjectName(QLatin1String(name));
+    s->setObjectName(name.toString());
     s->setGeometry(twRect(where));
     setFill(s, fill);
     s->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -174,14 +201,14 @@ private:
 
 } // namespace
 
-QWidget *line(QWidget *parent, const char *name, TwPoint from, TwPoint to, int width, const QColor &colour)
+QWidget *line(QWidget *parent, QAnyStringView name, TwPoint from, TwPoint to, int width, const QColor &colour)
 {
     auto *l = new LineWidget(parent, twPoint(from), twPoint(to), px(width), colour);
-    l->setObjectName(QLatin1String(name));
+    l->setObjectName(name.toString());
     return l;
 }
 
-QGroupBox *yellowFrame(QWidget *parent, const char *name, const QString &title, TwRect where, const Font &font)
+QGroupBox *yellowFrame(QWidget *parent, QAnyStringView name, const QString &title, TwRect where, const Font &font)
 {
     return yellowFrame(parent, name, title, where, font, 8);
 }
@@ -217,32 +244,47 @@ void setCaptionColour(QWidget *widget, const QColor &colour)
     widget->setPalette(p);
 }
 
-QPushButton *button(QWidget *parent, const char *name, const QString &text, TwRect where, const Font &font,
+QPushButton *button(QWidget *parent, QAnyStringView name, const QString &text, TwRect where, const Font &font,
                     const QColor &face, const QColor &border, int radius)
 {
     QPushButton *b = button(parent, name, text, where, font);
-    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
+    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %5;"
                                     " border: %3px outset %2; border-radius: %4px; }"
                                     "QPushButton:pressed { border-style: inset; }"
-                                    "QPushButton:disabled { color: #808080; }")
-                         .arg(face.name(), border.name(), QString::number(px(2)), QString::number(px(radius))));
+                                    "QPushButton:disabled { color: %6; }")
+                         .arg(face.name(), border.name(), QString::number(px(2)), QString::number(px(radius)),
+                              Colour::Black.name(), Colour::Grey.name()));
     return b;
 }
 
-QGroupBox *yellowFrame(QWidget *parent, const char *name, const QString &title, TwRect where, const Font &font,
+QGroupBox *yellowFrame(QWidget *parent, QAnyStringView name, const QString &title, TwRect where, const Font &font,
                        int titleRoom)
 {
     auto *frame = new QGroupBox(title, parent);
-    frame->setObjectName(QLatin1String(name));
+    frame->setObjectName(name.toString());
     frame->setGeometry(twRect(where));
     frame->setFont(font);
-    const QString id = QLatin1String(name);
     frame->setStyleSheet(QStringLiteral(
-        "QGroupBox#%1 { background-color: #FFFFC0; border: %2px solid #808080; margin-top: %3px; }"
+        "QGroupBox#%1 { background-color: %5; border: %2px solid %6; margin-top: %3px; }"
         "QGroupBox#%1::title { subcontrol-origin: margin; subcontrol-position: top left;"
-        " left: %4px; padding: 0px 1px; color: #000080; background-color: #FFFFC0; }")
-                             .arg(id, QString::number(px(1)), QString::number(px(titleRoom)), QString::number(px(6))));
+        " left: %4px; padding: 0px 1px; color: %7; background-color: %5; }")
+                             .arg(frame->objectName(), QString::number(px(1)), QString::number(px(titleRoom)),
+                                  QString::number(px(6)), Colour::LightYellow.name(), Colour::Grey.name(),
+                                  Colour::DarkBlue.name()));
     return frame;
+}
+
+void drawFocusMark(QPainter &painter, const QRect &box, MarkPlace place)
+{
+    const int w = px(2);
+    // The pen is centred on the path: half its width inside the edge, or clear of a style's bevel.
+    const QRect path = place == MarkPlace::Edge ? box.adjusted(w / 2, w / 2, -(w + 1) / 2, -(w + 1) / 2)
+                                                : box.adjusted(w, w, -w - 1, -w - 1);
+    painter.save();
+    painter.setPen(QPen(Colour::DarkBlue, w, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(path);
+    painter.restore();
 }
 
 } // namespace vorsani

@@ -2,19 +2,24 @@
 
 #include "Twips.h"
 
+#include <QAnyStringView>
 #include <QColor>
 #include <QFont>
 #include <QString>
 #include <QWidget>
 
+class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QPainter;
 class QPushButton;
+class QRadioButton;
 
 // The look of every screen, in one place: named colours, Arial at a point size, labels, coloured
-// buttons, picture areas, lines and the light-yellow frames, all placed in twips. Because every size
-// passes through here and Twips.h, the fit factor enlarges every screen alike.
+// buttons, options and check boxes, picture areas, lines, the light-yellow frames and the keyboard's
+// mark, all placed in twips. Because every size passes through here and Twips.h, the fit factor
+// enlarges every screen alike. Names are objectNames; any string type will do.
 namespace vorsani {
 
 namespace Colour {
@@ -68,28 +73,32 @@ private:
 void setTextColour(QWidget *widget, const QColor &colour);
 
 // A label that sizes itself to its text, at a place in twips. Transparent background.
-QLabel *label(QWidget *parent, const char *name, const QString &text, TwPoint at, const Font &font,
+QLabel *label(QWidget *parent, QAnyStringView name, const QString &text, TwPoint at, const Font &font,
               const QColor &colour = Colour::Black);
 // A label of a given size in twips.
-QLabel *label(QWidget *parent, const char *name, const QString &text, TwRect where, const Font &font,
+QLabel *label(QWidget *parent, QAnyStringView name, const QString &text, TwRect where, const Font &font,
               const QColor &colour = Colour::Black, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 
 // A push button; with a face colour it gets that face, a darker outset border and black text.
-QPushButton *button(QWidget *parent, const char *name, const QString &text, TwRect where, const Font &font,
+QPushButton *button(QWidget *parent, QAnyStringView name, const QString &text, TwRect where, const Font &font,
                     const QColor &face = QColor());
 
+// An option (radio button) or a check box with its caption; the keyboard's mark shows on it.
+QRadioButton *option(QWidget *parent, QAnyStringView name, const QString &text, TwRect where, const Font &font);
+QCheckBox *checkBox(QWidget *parent, QAnyStringView name, const QString &text, TwRect where, const Font &font);
+
 // A picture area that shows a Beeld picture stretched over it (empty name: left empty).
-QLabel *pictureArea(QWidget *parent, const char *name, TwRect where, const QString &beeldName = QString(),
+QLabel *pictureArea(QWidget *parent, QAnyStringView name, TwRect where, const QString &beeldName = QString(),
                     bool border = false);
 
 // A filled rectangle (shapes, coloured bars) that lets clicks through.
-QFrame *shape(QWidget *parent, const char *name, TwRect where, const QColor &fill);
+QFrame *shape(QWidget *parent, QAnyStringView name, TwRect where, const QColor &fill);
 
 // A straight line from one point to another, `width` designed pixels wide. Lets clicks through.
-QWidget *line(QWidget *parent, const char *name, TwPoint from, TwPoint to, int width, const QColor &colour);
+QWidget *line(QWidget *parent, QAnyStringView name, TwPoint from, TwPoint to, int width, const QColor &colour);
 
 // The light-yellow frame with a dark-blue title, as the music chooser and the settings frames have.
-QGroupBox *yellowFrame(QWidget *parent, const char *name, const QString &title, TwRect where, const Font &font);
+QGroupBox *yellowFrame(QWidget *parent, QAnyStringView name, const QString &title, TwRect where, const Font &font);
 
 // Only the widget's own background (QPalette::Window), so buttons inside keep their faces.
 void setFill(QWidget *widget, const QColor &colour);
@@ -101,11 +110,17 @@ void setPaper(QWidget *widget, const QColor &paper, const QColor &ink);
 void setCaptionColour(QWidget *widget, const QColor &colour);
 
 // A coloured button with a border of its own colour and corners of `radius` designed pixels.
-QPushButton *button(QWidget *parent, const char *name, const QString &text, TwRect where, const Font &font,
+QPushButton *button(QWidget *parent, QAnyStringView name, const QString &text, TwRect where, const Font &font,
                     const QColor &face, const QColor &border, int radius);
 
 // The light-yellow frame with `titleRoom` designed pixels above its border for the title.
-QGroupBox *yellowFrame(QWidget *parent, const char *name, const QString &title, TwRect where, const Font &font,
+QGroupBox *yellowFrame(QWidget *parent, QAnyStringView name, const QString &title, TwRect where, const Font &font,
                        int titleRoom);
+
+// Where the keyboard's mark stands: on the edge of a control the program draws itself (a label, a
+// card), or inside the bevel of a control the style draws (a button, an option, a list).
+enum class MarkPlace { Edge, InsideBevel };
+// The keyboard's mark, the same on every control: a dotted dark-blue frame within `box`.
+void drawFocusMark(QPainter &painter, const QRect &box, MarkPlace place = MarkPlace::Edge);
 
 } // namespace vorsani

@@ -11,11 +11,9 @@
 #include <QChildEvent>
 #include <QFrame>
 #include <QGroupBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 
@@ -67,130 +65,23 @@ const std::array<MusicOption, 7> &musicOptions()
     return kMusic;
 }
 
-void addPlayAreaLines(QWidget *window, const QColor &bottom, const QColor &right)
+void addPlayAreaLines(QWidget *playArea, const QColor &bottom, const QColor &right)
 {
-    // 2 pixels wide along the bottom (0,8400 to 12000,8400) and right (12000,0 to 12000,8400) edges,
-    // centred on the edge.
-    shape(window, "Line4", {}, bottom)->setGeometry(0, tw(8400) - px(1), tw(12000) + px(1), px(2));
-    shape(window, "Line5", {}, right)->setGeometry(tw(12000) - px(1), 0, px(2), tw(8400) + px(1));
-}
-
-namespace {
-
-// The pupil leaves a full-screen window only through its own controls. Some window managers
-// (openbox among them) keep a close box whatever the window asks for; its request is turned down.
-// Nor can the window be minimised or made smaller: it has no button to bring it back, and on a
-// desktop without a task bar a minimised screen would leave the pupil before a black screen.
-// So a window that is minimised or loses its maximised state (a key of the window manager, a
-// double click on the title bar) returns to maximised.
-class FullScreenGuard final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Close && event->spontaneous()) {
-            event->ignore();
-            return true;
-        }
-        if (event->type() == QEvent::WindowStateChange)
-            keepMaximised(static_cast<QWidget *>(watched), static_cast<QWindowStateChangeEvent *>(event)->oldState());
-        if (event->type() == QEvent::Polish)
-            buildStage(static_cast<QWidget *>(watched));
-        if (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange)
-            centreStage(static_cast<QWidget *>(watched));
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    // Where the lowest control ends: the answer panel of exercises 1 and 4.
-    static constexpr int kContentBottom = 9615;
-    // The window's size as designed, the room below the play area included.
-    static QSize designedSize() { return {tw(12000) + px(40), tw(9800)}; }
-
-    // Once the screen has built its controls and before it shows, they move onto a stage of the
-    // designed size, at the same places, so a maximised window can keep its content in the middle.
-    void buildStage(QWidget *window)
-    {
-        if (m_stage)
-            return;
-        const QObjectList controls = window->children();
-        QWidget *const focus = window->focusWidget(); // a move to another parent forgets it
-        m_stage = new QWidget(window);
-        m_stage->setObjectName(QStringLiteral("stage"));
-        m_stage->setGeometry(QRect(QPoint(0, 0), designedSize()));
-        for (QObject *child : controls) {
-            auto *w = qobject_cast<QWidget *>(child);
-            if (w && !w->isWindow())
-                w->setParent(m_stage); // stacking order and shown or hidden as before
-        }
-        if (focus && focus != window)
-            focus->setFocus();
-        centreStage(window);
-    }
-
-    void centreStage(QWidget *window)
-    {
-        if (!m_stage)
-            return;
-        // The play area stands in the middle of a maximised window (or of one made larger than
-        // designed); what lies below it (the answer panel of exercises 1 and 4) stays below it.
-        // Room of no more than the frame's allowance is left as it is, so on the designed screen
-        // everything stays exactly in its place.
-        const bool maximised = window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
-        const QSize designed = designedSize();
-        const bool larger = window->width() > designed.width() && window->height() > designed.height();
-        const QSize spare = window->size() - QSize(tw(12000), tw(8400));
-        const auto offset = [&](int room) { return (maximised || larger) && room > px(40) ? room / 2 : 0; };
-        // The answer panel below the play area stays inside the window, even if the play area
-        // then stands a little above the middle.
-        const int belowRoom = std::max(0, window->height() - tw(kContentBottom));
-        m_stage->move(offset(spare.width()), std::min(offset(spare.height()), belowRoom));
-    }
-
-    QPointer<QWidget> m_stage;
-
-    static void keepMaximised(QWidget *window, Qt::WindowStates before)
-    {
-        const Qt::WindowStates now = window->windowState();
-        const bool minimised = now & Qt::WindowMinimized;
-        const bool madeSmaller = (before & Qt::WindowMaximized) && !(now & (Qt::WindowMaximized | Qt::WindowFullScreen));
-        if (!minimised && !madeSmaller)
-            return;
-        // Once the window system has finished its own change.
-        QTimer::singleShot(0, window, [window] {
-            if (!window->isVisible() || window->windowState() == Qt::WindowMaximized)
-                return;
-            window->setWindowState(Qt::WindowMaximized);
-            window->raise();
-            window->activateWindow();
-        });
-    }
-};
-
-} // namespace
-
-void setUpFullScreenWindow(QWidget *window, const QString &objectName, const QString &caption)
-{
-    window->installEventFilter(new FullScreenGuard(window));
-    window->setObjectName(objectName);
-    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(caption);
-    setFill(window, Colour::LightGrey);
-    // Room for the play area and what lies just below it, when the window is not maximised yet.
-    window->resize(tw(12000) + px(40), tw(9800));
+    // 2 pixels wide along the bottom and right edges of the play area, centred on the edge.
+    const int width = tw(kPlayAreaWidth);
+    const int height = tw(kPlayAreaHeight);
+    shape(playArea, "Line4", {}, bottom)->setGeometry(0, height - px(1), width + px(1), px(2));
+    shape(playArea, "Line5", {}, right)->setGeometry(width - px(1), 0, px(2), height + px(1));
 }
 
 ScreenFrame::ScreenFrame(ScreenKind kind, QWidget *parent)
-    : QWidget(parent)
+    : FullScreenWindow(QLatin1String(frameSpec(kind).objectName), QString::fromUtf8(frameSpec(kind).caption), parent)
     , m_kind(kind)
 {
     const FrameSpec &s = design();
-    setUpFullScreenWindow(this, QLatin1String(s.objectName), QString::fromUtf8(s.caption));
+    QWidget *const area = playArea();
 
-    m_shp1 = shape(this, "shp1", {s.shp1X, kShp1Y, s.shp1Width, kShp1Height}, Colour::LightYellow);
+    m_shp1 = shape(area, "shp1", {s.shp1X, kShp1Y, s.shp1Width, kShp1Height}, Colour::LightYellow);
     m_shp1->setAttribute(Qt::WA_TransparentForMouseEvents, false); // the bar takes stray clicks itself
     m_frameWidgets << m_shp1;
 
@@ -217,10 +108,10 @@ ScreenFrame::ScreenFrame(ScreenKind kind, QWidget *parent)
     connect(addIcon("imgSluiten", s.imgSluitenX, closePicture, QStringLiteral("AFSLUITEN")),
             &ClickLabel::clicked, this, &ScreenFrame::imgSluiten_Click);
 
-    const int before = children().size();
-    addPlayAreaLines(this, s.bottomLine, s.rightLine);
-    for (int i = before; i < children().size(); ++i)
-        m_frameWidgets << qobject_cast<QWidget *>(children().at(i));
+    const int before = area->children().size();
+    addPlayAreaLines(area, s.bottomLine, s.rightLine);
+    for (int i = before; i < area->children().size(); ++i)
+        m_frameWidgets << qobject_cast<QWidget *>(area->children().at(i));
 
     buildChooser();
 
@@ -232,12 +123,13 @@ ScreenFrame::ScreenFrame(ScreenKind kind, QWidget *parent)
         StartTitel();
         m_tmrTitel->start();
     }
-    m_built = true;
+    // A screen's own control added after the frame would cover the toolbar; the frame is lifted again.
+    area->installEventFilter(this);
 }
 
 ClickLabel *ScreenFrame::addIcon(const char *name, int x, const QString &picture, const QString &tip)
 {
-    auto *icon = new ClickLabel(this);
+    auto *icon = new ClickLabel(playArea());
     icon->setObjectName(QLatin1String(name));
     icon->setGeometry(twRect(x, kIconY, kIconSize, kIconSize));
     icon->setPixmap(storedPicture(picture, icon->size(), screenPixelRatio()));
@@ -251,16 +143,14 @@ ClickLabel *ScreenFrame::addIcon(const char *name, int x, const QString &picture
 void ScreenFrame::buildChooser()
 {
     const FrameSpec &s = design();
-    m_fraMuziek = yellowFrame(this, "fraMuziek", QStringLiteral(" Kies de muziek :"),
+    m_fraMuziek = yellowFrame(playArea(), "fraMuziek", QStringLiteral(" Kies de muziek :"),
                               {s.fraMuziekX, s.fraMuziekY, 2295, 3495}, Font::arial(9).bold());
     const Font plain = Font::arial(9);
 
     for (int i = 0; i < 7; ++i) {
-        auto *opt = new QRadioButton(QString::fromUtf8(kMusic[i].caption), m_fraMuziek);
-        opt->setObjectName(QStringLiteral("optMuziek%1").arg(i));
+        QRadioButton *opt = option(m_fraMuziek, QStringLiteral("optMuziek%1").arg(i), QString::fromUtf8(kMusic[i].caption),
+                                   {120, 360 + 360 * i, 2055, 345}, plain);
         opt->setProperty("Tag", QString::fromLatin1(kMusic[i].tag));
-        opt->setGeometry(twRect(120, 360 + 360 * i, 2055, 345));
-        opt->setFont(plain);
         connect(opt, &QRadioButton::clicked, this, [this, i] { optMuziek_Click(i); });
         m_optMuziek[i] = opt;
     }
@@ -268,10 +158,8 @@ void ScreenFrame::buildChooser()
     setSpoken(ok, QStringLiteral("O.K."), QStringLiteral("Kies de muziek"));
     connect(ok, &QPushButton::clicked, this, &ScreenFrame::cmdMuziekKeuze_Click);
     // Arrows go over the tracks; Enter takes the one chosen, as O.K. does.
-    for (QRadioButton *opt : m_optMuziek) {
-        markFocus(opt);
+    for (QRadioButton *opt : m_optMuziek)
         pressOnEnter(opt, ok);
-    }
 
     m_fraMuziek->hide();
     m_frameWidgets << m_fraMuziek;
@@ -376,13 +264,14 @@ void ScreenFrame::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
-void ScreenFrame::childEvent(QChildEvent *event)
+bool ScreenFrame::eventFilter(QObject *watched, QEvent *event)
 {
-    QWidget::childEvent(event);
-    // A screen's own control added after the frame would cover the toolbar; lift the frame again.
-    if (m_built && event->added() && event->child()->isWidgetType()
-        && !m_frameWidgets.contains(static_cast<QWidget *>(event->child())))
-        raiseFrame();
+    if (watched == playArea() && event->type() == QEvent::ChildAdded) {
+        QObject *child = static_cast<QChildEvent *>(event)->child();
+        if (child->isWidgetType() && !m_frameWidgets.contains(static_cast<QWidget *>(child)))
+            raiseFrame();
+    }
+    return FullScreenWindow::eventFilter(watched, event);
 }
 
 } // namespace vorsani

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FullScreenWindow.h"
 #include "Navigator.h"
 
 #include <QColor>
@@ -50,14 +51,11 @@ struct MusicOption {
 const std::array<MusicOption, 7> &musicOptions();
 
 // The play-area edge lines Line4 (bottom) and Line5 (right), also used by screens without the frame.
-void addPlayAreaLines(QWidget *window, const QColor &bottom, const QColor &right);
-
-// Grey window without close, minimise or maximise buttons, as all full-screen windows are.
-void setUpFullScreenWindow(QWidget *window, const QString &objectName, const QString &caption);
+void addPlayAreaLines(QWidget *playArea, const QColor &bottom, const QColor &right);
 
 // The frame of the six main screens: toolbar, music chooser, play-area lines and scrolling title.
-// Screens subclass it and put their own controls in the play area; the frame stays on top of them.
-class ScreenFrame : public QWidget {
+// Screens subclass it and build their own controls into playArea(); the frame stays on top of them.
+class ScreenFrame : public FullScreenWindow {
     Q_OBJECT
 public:
     explicit ScreenFrame(ScreenKind kind, QWidget *parent = nullptr);
@@ -87,7 +85,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void childEvent(QChildEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     ClickLabel *addIcon(const char *name, int x, const QString &picture, const QString &tip);
@@ -102,7 +100,6 @@ private:
     ClickLabel *m_imgMuziek2 = nullptr;
     std::array<QRadioButton *, 7> m_optMuziek{};
     QWidgetList m_frameWidgets;
-    bool m_built = false;
 };
 
 } // namespace vorsani

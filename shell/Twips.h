@@ -35,4 +35,18 @@ inline QSize twSize(int w, int h) { return {tw(w), tw(h)}; }
 inline QRect twRect(int x, int y, int w, int h) { return {tw(x), tw(y), tw(w), tw(h)}; }
 inline QRect twRect(TwRect r) { return twRect(r.x, r.y, r.width, r.height); }
 
+// The play area every full-screen window shows, in twips; the toolbar lies inside its lower edge.
+inline constexpr int kPlayAreaWidth = 12000;
+inline constexpr int kPlayAreaHeight = 8400;
+// Where the lowest control ends: the answer panel that exercises 1 and 4 keep below the play area.
+inline constexpr int kContentBottom = 9615;
+// The window's height as designed, the room below the play area included.
+inline constexpr int kWindowHeight = 9800;
+// Room, in designed pixels, that the window manager's title bar and borders take from a maximised
+// window. A window at its designed size has as much room beside the play area.
+inline constexpr int kFrameAllowance = 40;
+
+// A full-screen window at its designed size, before it is maximised.
+inline QSize designedWindowSize() { return {tw(kPlayAreaWidth) + px(kFrameAllowance), tw(kWindowHeight)}; }
+
 } // namespace vorsani

@@ -59,17 +59,15 @@ ProgramEnd &Seam<ProgramEnd>::production()
 }
 
 frmEinde::frmEinde(QWidget *parent)
-    : QWidget(parent)
+    : FullScreenWindow(QStringLiteral("frmEinde"), QStringLiteral("  VORSANI"), parent)
 {
-    setUpFullScreenWindow(this, QStringLiteral("frmEinde"), QStringLiteral("  VORSANI"));
+    pictureArea(playArea(), "imgEinde", {0, 120, 5655, 8175}, QStringLiteral("vorsani4.gif"));
 
-    pictureArea(this, "imgEinde", {0, 120, 5655, 8175}, QStringLiteral("vorsani4.gif"));
-
-    label(this, "Label2", QStringLiteral("Bedankt,"), TwRect{5640, 600, 1815, 495}, Font::arial(20).bold(),
+    label(playArea(), "Label2", QStringLiteral("Bedankt,"), TwRect{5640, 600, 1815, 495}, Font::arial(20).bold(),
           Colour::DeepBlue);
 
     const QString naam = pupil().Naam.isEmpty() ? QStringLiteral("vriendje") : pupil().Naam;
-    QLabel *lblNaam = label(this, "lblNaam", QString(), TwPoint{7560, 600}, Font::arial(20).bold(), Colour::DeepRed);
+    QLabel *lblNaam = label(playArea(), "lblNaam", QString(), TwPoint{7560, 600}, Font::arial(20).bold(), Colour::DeepRed);
     lblNaam->setTextFormat(Qt::PlainText);
     lblNaam->setText(naam);
     lblNaam->adjustSize(); // grows with the name, however long
@@ -77,7 +75,7 @@ frmEinde::frmEinde(QWidget *parent)
     auto *label1 = new PhraseLabel(
         QStringLiteral("Vond je het de moeite waard ?                  Fijn zo !                "
                        "Bedankt voor je moeite en ...          tot een volgende keer !"),
-        this);
+        playArea());
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setFont(Font::arial(12).bold());
     setTextColour(label1, Colour::DeepBlue);

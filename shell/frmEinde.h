@@ -1,8 +1,7 @@
 #pragma once
 
+#include "FullScreenWindow.h"
 #include "Seam.h"
-
-#include <QWidget>
 
 class QTimer;
 
@@ -19,7 +18,7 @@ template <>
 ProgramEnd &Seam<ProgramEnd>::production();
 
 // The farewell: thanks the pupil by name, and 3.5 seconds later the program is gone.
-class frmEinde : public QWidget {
+class frmEinde : public FullScreenWindow {
     Q_OBJECT
 public:
     explicit frmEinde(QWidget *parent = nullptr);

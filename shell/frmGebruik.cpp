@@ -84,28 +84,26 @@ LinkOpener &Seam<LinkOpener>::production()
 }
 
 frmGebruik::frmGebruik(QWidget *parent)
-    : QWidget(parent)
+    : FullScreenWindow(QStringLiteral("frmGebruik"), QStringLiteral("   TALMIQ - Uw partner in educatieve software"),
+                       parent)
 {
-    setUpFullScreenWindow(this, QStringLiteral("frmGebruik"),
-                          QStringLiteral("   TALMIQ - Uw partner in educatieve software"));
-
-    pictureArea(this, "imgTalmiq", {360, 240, 3240, 2220})->setPixmap(storedPicture(QStringLiteral("logo.png")));
+    pictureArea(playArea(), "imgTalmiq", {360, 240, 3240, 2220})->setPixmap(storedPicture(QStringLiteral("logo.png")));
 
     const Font blue = Font::arial(12).bold();
-    label(this, "lblEmail", QStringLiteral("E-mail : "), TwPoint{3840, 240}, blue, Colour::Blue);
-    ClickLabel *mail = addLink(this, "lblMail", QStringLiteral(VORSANI_MAIL), {5760, 240, 3255, 375});
+    label(playArea(), "lblEmail", QStringLiteral("E-mail : "), TwPoint{3840, 240}, blue, Colour::Blue);
+    ClickLabel *mail = addLink(playArea(), "lblMail", QStringLiteral(VORSANI_MAIL), {5760, 240, 3255, 375});
     setSpoken(mail, QStringLiteral("E-mail : ") + QStringLiteral(VORSANI_MAIL), QStringLiteral("Schrijf een e-mail"));
     connect(mail, &ClickLabel::clicked, this, &frmGebruik::lblMail_Click);
 
-    label(this, "lblWebsite", QStringLiteral("Website : "), TwPoint{3840, 1680}, blue, Colour::Blue);
-    ClickLabel *url = addLink(this, "lblURL", QStringLiteral(VORSANI_URL_SHOWN), {5760, 1680, 3735, 375});
+    label(playArea(), "lblWebsite", QStringLiteral("Website : "), TwPoint{3840, 1680}, blue, Colour::Blue);
+    ClickLabel *url = addLink(playArea(), "lblURL", QStringLiteral(VORSANI_URL_SHOWN), {5760, 1680, 3735, 375});
     setSpoken(url, QStringLiteral("Website : ") + QStringLiteral(VORSANI_URL_SHOWN), QStringLiteral("Open de website"));
     connect(url, &ClickLabel::clicked, this, &frmGebruik::lblURL_Click);
 
-    label(this, "lblGebruik", QStringLiteral("GEBRUIKSOVEREENKOMST"), TwPoint{360, 2760},
+    label(playArea(), "lblGebruik", QStringLiteral("GEBRUIKSOVEREENKOMST"), TwPoint{360, 2760},
           Font::arial(12).bold().underline(), Colour::Red);
 
-    auto *text2 = new QPlainTextEdit(this);
+    auto *text2 = new QPlainTextEdit(playArea());
     text2->setObjectName(QStringLiteral("Text2"));
     text2->setGeometry(twRect(360, 3360, 11535, 3735));
     text2->setReadOnly(true); // scroll and select, never change
@@ -117,7 +115,7 @@ frmGebruik::frmGebruik(QWidget *parent)
     text2->setTabChangesFocus(true); // the keyboard can leave the text for the links and the button
     setSpoken(text2, QStringLiteral("GEBRUIKSOVEREENKOMST"));
 
-    auto *sluit = new WrapButton(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), this);
+    auto *sluit = new WrapButton(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), playArea());
     sluit->setObjectName(QStringLiteral("cmdSluit"));
     sluit->setGeometry(twRect(4680, 7440, 3375, 615));
     sluit->setAutoDefault(true); // Enter agrees once the keyboard is on the button

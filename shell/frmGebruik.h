@@ -3,7 +3,7 @@
 #include "Seam.h"
 
 #include <QUrl>
-#include <QWidget>
+#include "FullScreenWindow.h"
 
 namespace vorsani {
 
@@ -18,7 +18,7 @@ template <>
 LinkOpener &Seam<LinkOpener>::production();
 
 // The maker's page: contact links, the usage agreement and the way back to the menu.
-class frmGebruik : public QWidget {
+class frmGebruik : public FullScreenWindow {
     Q_OBJECT
 public:
     explicit frmGebruik(QWidget *parent = nullptr);

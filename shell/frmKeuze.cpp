@@ -15,12 +15,10 @@
 namespace vorsani {
 
 frmKeuze::frmKeuze(QWidget *parent)
-    : QWidget(parent)
+    : FullScreenWindow(QStringLiteral("frmKeuze"), QStringLiteral("  VORSANI  ----   KIES WELKE OEFENINGEN JE WIL :"),
+                       parent)
 {
-    setUpFullScreenWindow(this, QStringLiteral("frmKeuze"),
-                          QStringLiteral("  VORSANI  ----   KIES WELKE OEFENINGEN JE WIL :"));
-
-    pictureArea(this, "img01", {0, 0, 11970, 8430}, QStringLiteral("rome2.jpg"));
+    pictureArea(playArea(), "img01", {0, 0, 11970, 8430}, QStringLiteral("rome2.jpg"));
 
     struct Option {
         const char *name;
@@ -37,10 +35,8 @@ frmKeuze::frmKeuze(QWidget *parent)
     const Font font = Font::arial(10).bold();
     QRadioButton *buttons[3] = {};
     for (int i = 0; i < 3; ++i) {
-        auto *opt = new QRadioButton(QString::fromUtf8(options[i].caption), this);
-        opt->setObjectName(QLatin1String(options[i].name));
-        opt->setGeometry(twRect(options[i].where));
-        opt->setFont(font);
+        QRadioButton *opt = option(playArea(), options[i].name, QString::fromUtf8(options[i].caption),
+                                   options[i].where, font);
         opt->setAutoFillBackground(true);
         setFace(opt, Colour::LightYellow);
         setCaptionColour(opt, Colour::DeepRed);
@@ -49,16 +45,14 @@ frmKeuze::frmKeuze(QWidget *parent)
     }
     buttons[0]->setChecked(true);
 
-    QPushButton *sluiten = button(this, "cmdSluiten", QStringLiteral("Sluiten"), {5160, 1200, 1215, 495}, font,
+    QPushButton *sluiten = button(playArea(), "cmdSluiten", QStringLiteral("Sluiten"), {5160, 1200, 1215, 495}, font,
                                   Colour::Cyan, Colour::DarkCyan, 3);
     connect(sluiten, &QPushButton::clicked, this, &frmKeuze::cmdSluiten_Click);
     // Arrows choose the direction, Enter goes on with it.
-    for (QRadioButton *opt : buttons) {
-        markFocus(opt);
+    for (QRadioButton *opt : buttons)
         pressOnEnter(opt, sluiten);
-    }
 
-    addPlayAreaLines(this, Colour::White, Colour::White);
+    addPlayAreaLines(playArea(), Colour::White, Colour::White);
 
     pupil().Richting = 1;
     if (pupil().Oefening != 1) {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QWidget>
+#include "FullScreenWindow.h"
 
 class QRadioButton;
 
 namespace vorsani {
 
 // Chooses the direction of the exercise picked in the menu, then opens that exercise.
-class frmKeuze : public QWidget {
+class frmKeuze : public FullScreenWindow {
     Q_OBJECT
 public:
     explicit frmKeuze(QWidget *parent = nullptr);

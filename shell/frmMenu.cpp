@@ -14,8 +14,8 @@ namespace vorsani {
 frmMenu::frmMenu(QWidget *parent)
     : ScreenFrame(ScreenKind::Menu, parent)
 {
-    pictureArea(this, "img01", {0, 0, 12015, 8415}, QStringLiteral("vorsani1.gif"), true);
-    label(this, "Label3", QStringLiteral("Maak een keuze :"), TwPoint{7080, 240}, Font::arial(12).bold().underline());
+    pictureArea(playArea(), "img01", {0, 0, 12015, 8415}, QStringLiteral("vorsani1.gif"), true);
+    label(playArea(), "Label3", QStringLiteral("Maak een keuze :"), TwPoint{7080, 240}, Font::arial(12).bold().underline());
 
     struct Choice {
         const char *name;
@@ -31,7 +31,7 @@ frmMenu::frmMenu(QWidget *parent)
     };
     QPushButton *first = nullptr;
     for (int i = 0; i < 5; ++i) {
-        QPushButton *button = vorsani::button(this, choices[i].name, QString::fromUtf8(choices[i].caption),
+        QPushButton *button = vorsani::button(playArea(), choices[i].name, QString::fromUtf8(choices[i].caption),
                                               {9840, 240 + 720 * i, 2055, 615}, Font::arial(14).bold(),
                                               choices[i].colour);
         button->setCursor(handCursor());

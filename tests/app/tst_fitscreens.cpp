@@ -222,18 +222,17 @@ void tst_fitscreens::largeWindowCentresThePlayArea()
     menu.resize(window);
     QCOMPARE(menu.size(), window);
 
-    auto *stage = child<QWidget>(&menu, "stage");
-    QVERIFY(stage);
-    QCOMPARE(stage->pos(), playArea);
-    // On the stage every control keeps its designed place.
+    QWidget *area = menu.playArea();
+    QCOMPARE(area->pos(), playArea);
+    // In the play area every control keeps its designed place.
     QWidget *button = child(&menu, "cmdOefening1");
-    QCOMPARE(button->parentWidget(), stage);
+    QCOMPARE(button->parentWidget(), area);
     QCOMPARE(button->pos(), expected({"cmdOefening1", 9840, 240}, factor));
     QCOMPARE(button->mapTo(&menu, QPoint(0, 0)), playArea + expected({"cmdOefening1", 9840, 240}, factor));
 
     // Back to the designed size: nothing moves.
     menu.resize(tw(12000) + px(40), tw(9800));
-    QTRY_COMPARE(stage->pos(), QPoint(0, 0));
+    QTRY_COMPARE(area->pos(), QPoint(0, 0));
 }
 
 QTEST_MAIN(tst_fitscreens)

@@ -112,7 +112,7 @@ private slots:
     void ownControlsStayBelowTheToolbar()
     {
         ScreenFrame frame(ScreenKind::Vorsani1);
-        auto *picture = new QLabel(&frame);
+        auto *picture = new QLabel(frame.playArea());
         picture->setGeometry(twRect(0, 0, 12015, 8415));
         frame.show();
         const QPoint onIcon = frame.findChild<QWidget *>("imgHelp")->geometry().center();

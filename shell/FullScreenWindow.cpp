@@ -1,0 +1,94 @@
+#include "FullScreenWindow.h"
+
+#include "Look.h"
+#include "Twips.h"
+
+#include <QTimer>
+#include <QWindowStateChangeEvent>
+
+#include <algorithm>
+
+namespace vorsani {
+
+FullScreenWindow::FullScreenWindow(const QString &objectName, const QString &caption, QWidget *parent)
+    : QWidget(parent)
+{
+    installEventFilter(new CloseRefuser(this));
+    installEventFilter(new KeepMaximised(this));
+    setObjectName(objectName);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(caption);
+    setFill(this, Colour::LightGrey);
+    // Room for the play area and what lies just below it, when the window is not maximised yet.
+    resize(designedWindowSize());
+
+    m_playArea = new QWidget(this);
+    m_playArea->setObjectName(QStringLiteral("playArea"));
+    m_playArea->setFixedSize(designedWindowSize());
+}
+
+void FullScreenWindow::resizeEvent(QResizeEvent *event)
+{
+    centrePlayArea();
+    QWidget::resizeEvent(event);
+}
+
+void FullScreenWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange)
+        centrePlayArea();
+    QWidget::changeEvent(event);
+}
+
+void FullScreenWindow::centrePlayArea()
+{
+    if (!m_playArea)
+        return; // a resize while the window is still being made
+    // The play area stands in the middle of a maximised window (or of one made larger than
+    // designed); what lies below it (the answer panel of exercises 1 and 4) stays below it.
+    // Room of no more than the frame's allowance is left as it is, so on the designed screen
+    // everything stays exactly in its place.
+    const bool maximised = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    const QSize designed = designedWindowSize();
+    const bool larger = width() > designed.width() && height() > designed.height();
+    const QSize spare = size() - twSize(kPlayAreaWidth, kPlayAreaHeight);
+    const auto offset = [&](int room) { return (maximised || larger) && room > px(kFrameAllowance) ? room / 2 : 0; };
+    // The answer panel below the play area stays inside the window, even if the play area
+    // then stands a little above the middle.
+    const int belowRoom = std::max(0, height() - tw(kContentBottom));
+    m_playArea->move(offset(spare.width()), std::min(offset(spare.height()), belowRoom));
+}
+
+bool CloseRefuser::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Close && event->spontaneous()) {
+        event->ignore();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool KeepMaximised::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::WindowStateChange)
+        return QObject::eventFilter(watched, event);
+    auto *window = static_cast<QWidget *>(watched);
+    const Qt::WindowStates before = static_cast<QWindowStateChangeEvent *>(event)->oldState();
+    const Qt::WindowStates now = window->windowState();
+    const bool minimised = now & Qt::WindowMinimized;
+    const bool madeSmaller = (before & Qt::WindowMaximized) && !(now & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    if (minimised || madeSmaller) {
+        // Once the window system has finished its own change.
+        QTimer::singleShot(0, window, [window] {
+            if (!window->isVisible() || window->windowState() == Qt::WindowMaximized)
+                return;
+            window->setWindowState(Qt::WindowMaximized);
+            window->raise();
+            window->activateWindow();
+        });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace vorsani

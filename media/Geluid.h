@@ -23,10 +23,4 @@ public:
 SoundPlayer &soundPlayer();
 void setSoundPlayer(SoundPlayer *fake); // nullptr: the real player again
 
-// The real player: decodes the image in memory and plays it on the default audio output.
-class AudioSoundPlayer final : public SoundPlayer {
-public:
-    void play(const QByteArray &wav) override;
-};
-
 } // namespace vorsani

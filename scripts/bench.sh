@@ -134,7 +134,7 @@ stop_program() { kill "$probe" 2>/dev/null || true; wait "$probe" 2>/dev/null ||
 # The slowest ping answer in a log between two of its times (ms from the exec).
 slowest() {
   grep -q '^stall-max [0-9]' "$1" || { echo n/a; return; } # no ping was answered
-  awk -v from="$2" -v to="$3" '/^slow / && $2 >= from && $2 < to && $3 > m { m = $3 } END { printf "%.0f", m + 0 }' "$1"
+  awk -v from="$2" -v to="$3" '/^slow / && $2 >= from && $2 < to && $3 > m { m = $3 } END { printf "%.0f\n", m + 0 }' "$1"
 }
 # Splash to menu: from the first map to the first map of a window named VORSANI.
 splash_to_menu() { awk '/^map / { if (!s) s = $2; else if ($0 ~ /VORSANI/ && !m) m = $2 } END { printf "%.0f", m - s }' "$1"; }
@@ -157,7 +157,6 @@ for i in 1 2 3 4 5; do
     # The start-up step's stall: from the splash to 2 s after the menu.
     menu_ms=$(menu_at "$work/run.log"); menu_ms=${menu_ms%.*}
     slowest "$work/run.log" "$(splash_at "$work/run.log")" $((${menu_ms:-0} + 2000)) >>"$work/stall.$s"
-    echo >>"$work/stall.$s"
   done
 done
 s2m_yes=$(median <"$work/s2m.yes"); s2m_no=$(median <"$work/s2m.no")

@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
 
     vorsani::AppNavigator roads;
     const vorsani::Seam<vorsani::Navigator>::Installed roadsInstalled(roads);
-    vorsani::AudioSoundPlayer sound;
+    vorsani::EffectPlayer sound;
     const vorsani::Seam<vorsani::SoundPlayer>::Installed soundInstalled(sound);
 
     auto *intro = new vorsani::frmIntro;

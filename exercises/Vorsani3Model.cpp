@@ -57,6 +57,7 @@ void Vorsani3Model::startGame()
     m_blip = LeesGeluid(QStringLiteral("blip.wav"));
     m_goed = LeesGeluid(QStringLiteral("goed.wav"));
     m_fout = LeesGeluid(QStringLiteral("fout.wav"));
+    soundPlayer().prepare();
     emit changed();
 }
 

@@ -53,6 +53,7 @@ Loaded open(const QString &fileName)
     resolve(handle, "delete_fluid_synth", f->delete_synth, missing);
     resolve(handle, "fluid_synth_sfload", f->synth_sfload, missing);
     resolve(handle, "fluid_synth_write_float", f->synth_write_float, missing);
+    resolve(handle, "fluid_synth_system_reset", f->synth_system_reset, missing);
     resolve(handle, "new_fluid_player", f->new_player, missing);
     resolve(handle, "delete_fluid_player", f->delete_player, missing);
     resolve(handle, "fluid_player_add_mem", f->player_add_mem, missing);
@@ -61,7 +62,7 @@ Loaded open(const QString &fileName)
     resolve(handle, "fluid_player_stop", f->player_stop, missing);
     resolve(handle, "fluid_player_get_status", f->player_get_status, missing);
     resolve(handle, "fluid_player_get_current_tick", f->player_get_current_tick, missing);
-    resolve(handle, "new_fluid_audio_driver", f->new_audio_driver, missing);
+    resolve(handle, "new_fluid_audio_driver2", f->new_audio_driver2, missing);
     resolve(handle, "delete_fluid_audio_driver", f->delete_audio_driver, missing);
     if (!missing.isEmpty()) {
         dlclose(handle);

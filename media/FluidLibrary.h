@@ -22,6 +22,7 @@ struct FluidLibrary {
     decltype(&delete_fluid_synth) delete_synth;
     decltype(&fluid_synth_sfload) synth_sfload;
     decltype(&fluid_synth_write_float) synth_write_float;
+    decltype(&fluid_synth_system_reset) synth_system_reset;
     decltype(&new_fluid_player) new_player;
     decltype(&delete_fluid_player) delete_player;
     decltype(&fluid_player_add_mem) player_add_mem;
@@ -30,7 +31,7 @@ struct FluidLibrary {
     decltype(&fluid_player_stop) player_stop;
     decltype(&fluid_player_get_status) player_get_status;
     decltype(&fluid_player_get_current_tick) player_get_current_tick;
-    decltype(&new_fluid_audio_driver) new_audio_driver;
+    decltype(&new_fluid_audio_driver2) new_audio_driver2;
     decltype(&delete_fluid_audio_driver) delete_audio_driver;
     // ALSA's, reached through FluidSynth's own dependencies; absent when FluidSynth was built without it.
     int (*alsa_set_error_handler)(void (*)(const char *, int, const char *, int, const char *, ...));

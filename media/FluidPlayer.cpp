@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <QtDebug>
 
 #include "FluidLibrary.h"
@@ -100,7 +101,7 @@ QString FluidPlayer::installedSoundfont()
 FluidPlayer::FluidPlayer() : FluidPlayer(Options{}) {}
 
 FluidPlayer::FluidPlayer(const Options &options)
-    : m_drivers(options.drivers), m_outputFile(options.outputFile)
+    : m_home(QThread::currentThread()), m_drivers(options.drivers)
 {
     QString why;
     m_fluid = FluidLibrary::load(options.library.isEmpty() ? FluidLibrary::defaultFileName() : options.library, &why);
@@ -115,10 +116,12 @@ FluidPlayer::FluidPlayer(const Options &options)
         return;
     }
     m_fluid->settings_setint(m_settings.get(), "synth.dynamic-sample-loading", options.dynamicSamples ? 1 : 0);
-    // Background music needs few voices and no short latency: large audio periods (about 0.1 s)
-    // wake the machine less often, which more than halves the cost of a sound server stream.
+    // Background music needs few voices and no short latency. The audio thread and the sound
+    // server wake about four times a period, so the period is what the music costs: 8192 frames
+    // (0.19 s, also the sound server's buffer) take half the CPU of 4096, and switching off is
+    // heard that much later. The file player keeps its own time, so its notes stay in time.
     m_fluid->settings_setint(m_settings.get(), "synth.polyphony", 64);
-    m_fluid->settings_setint(m_settings.get(), "audio.period-size", 4096);
+    m_fluid->settings_setint(m_settings.get(), "audio.period-size", 8192);
     m_fluid->settings_setint(m_settings.get(), "audio.periods", 2);
 
     m_synth = {m_fluid->new_synth(m_settings.get()), m_fluid->delete_synth};
@@ -142,7 +145,19 @@ FluidPlayer::FluidPlayer(const Options &options)
         goSilent(State::Other);
 }
 
-FluidPlayer::~FluidPlayer() = default;
+FluidPlayer::~FluidPlayer()
+{
+    checkThread();
+    m_driver.reset(); // the audio thread first: it renders through this object
+}
+
+void FluidPlayer::checkThread() const
+{
+#ifdef VORSANI_CHECK_THREADS
+    if (QThread::currentThread() != m_home)
+        qFatal("FluidPlayer called from a thread that did not make it");
+#endif
+}
 
 void FluidPlayer::goSilent(State now)
 {
@@ -165,6 +180,7 @@ bool FluidPlayer::loadSoundfont(const Options &options)
         report(QStringLiteral("no General MIDI soundfont installed"));
         return false;
     }
+    const std::lock_guard rendering(m_rendering);
     const int id = m_fluid->synth_sfload(m_synth.get(), QFile::encodeName(path).constData(), 1);
     if (id == FLUID_FAILED) {
         report(QStringLiteral("soundfont %1 cannot be loaded").arg(path));
@@ -174,18 +190,35 @@ bool FluidPlayer::loadSoundfont(const Options &options)
     return true;
 }
 
+int FluidPlayer::renderPeriod(void *self, int frames, int, float *[], int nout, float *out[])
+{
+    if (nout < 2)
+        return FLUID_FAILED;
+    static_cast<FluidPlayer *>(self)->renderInto(frames, out[0], out[1]);
+    return FLUID_OK;
+}
+
+void FluidPlayer::renderInto(int frames, float *left, float *right)
+{
+    const std::lock_guard rendering(m_rendering);
+    if (m_sounding) {
+        m_fluid->synth_write_float(m_synth.get(), frames, left, 0, 1, right, 0, 1);
+        return;
+    }
+    // Switched off: the track and its notes wait, and the output gets silence for nearly nothing.
+    std::fill_n(left, frames, 0.0f);
+    std::fill_n(right, frames, 0.0f);
+}
+
 bool FluidPlayer::startDriver()
 {
-    if (!m_outputFile.isEmpty()) {
-        m_fluid->settings_setstr(m_settings.get(), "audio.file.name", QFile::encodeName(m_outputFile).constData());
-        m_fluid->settings_setstr(m_settings.get(), "audio.file.type", "raw");
-    }
     const QuietAlsa quiet(*m_fluid);
     for (const QString &name : std::as_const(m_drivers)) {
         m_fluid->settings_setstr(m_settings.get(), "audio.driver", name.toLatin1().constData());
-        m_driver = {m_fluid->new_audio_driver(m_settings.get(), m_synth.get()), m_fluid->delete_audio_driver};
+        m_driver = {m_fluid->new_audio_driver2(m_settings.get(), &FluidPlayer::renderPeriod, this),
+                    m_fluid->delete_audio_driver};
         if (m_driver) {
-            m_drivers = {name}; // the next tracks go to the same output
+            m_drivers = {name}; // after a rest the music comes back on the same output
             return true;
         }
     }
@@ -202,11 +235,7 @@ void FluidPlayer::report(const QString &line)
 
 void FluidPlayer::open(const QString &path)
 {
-    // The audio thread drives the file player; it has to be gone before the player is replaced.
-    m_driver.reset();
-    m_player.reset();
-    m_paused = false;
-
+    checkThread();
     QFile file(path);
     QByteArray bytes;
     if (file.open(QIODevice::ReadOnly))
@@ -223,6 +252,12 @@ void FluidPlayer::open(const QString &path)
         m_silent = playable ? State::Stopped : State::Other;
         return;
     }
+    const std::lock_guard rendering(m_rendering);
+    m_sounding = false;
+    m_paused = false;
+    m_player.reset();
+    // The notes of the track before end here, and its instruments and controllers with them.
+    m_fluid->synth_system_reset(m_synth.get());
     if (!playable)
         return;
     m_player = {m_fluid->new_player(m_synth.get()), m_fluid->delete_player};
@@ -244,13 +279,16 @@ bool FluidPlayer::ensureDriver()
 
 void FluidPlayer::setRepeat(int count)
 {
+    checkThread();
     m_repeat = std::max(count, 1);
+    const std::lock_guard rendering(m_rendering);
     if (m_player)
         m_fluid->player_set_loop(m_player.get(), m_repeat);
 }
 
 void FluidPlayer::play()
 {
+    checkThread();
     if (!m_synth) {
         if (m_silent == State::Stopped)
             m_silent = State::Playing;
@@ -259,44 +297,55 @@ void FluidPlayer::play()
     if (!m_player)
         return;
     const int status = m_fluid->player_get_status(m_player.get());
-    if (status == FLUID_PLAYER_PLAYING)
+    if (status == FLUID_PLAYER_PLAYING && !m_paused)
         return;
     if (!ensureDriver()) {
         goSilent(State::Playing);
         return;
     }
-    // After its last repeat the track starts over with the full repeat count;
-    // after stop() it goes on where it stopped, with the repeats it still had.
-    if (status == FLUID_PLAYER_DONE && !m_paused)
+    const std::lock_guard rendering(m_rendering);
+    // After its last repeat the track starts over with the full repeat count; switched off it
+    // only waited, so it goes on where it was, with the repeats it still had.
+    if (status != FLUID_PLAYER_PLAYING) {
         m_fluid->player_set_loop(m_player.get(), m_repeat);
+        m_fluid->player_play(m_player.get());
+    }
     m_paused = false;
-    m_fluid->player_play(m_player.get());
+    m_sounding = true;
 }
 
 void FluidPlayer::stop()
 {
+    checkThread();
     if (!m_synth) {
         if (m_silent == State::Playing)
             m_silent = State::Stopped;
         return;
     }
-    if (!m_player || m_fluid->player_get_status(m_player.get()) != FLUID_PLAYER_PLAYING)
+    if (!m_player || m_paused || m_fluid->player_get_status(m_player.get()) != FLUID_PLAYER_PLAYING)
         return;
-    m_fluid->player_stop(m_player.get());
+    const std::lock_guard rendering(m_rendering);
     m_paused = true;
-    // Silence costs as much to synthesize as music: while the music is off, nothing runs.
-    m_driver.reset();
+    m_sounding = false;
+}
+
+void FluidPlayer::rest()
+{
+    checkThread();
+    if (state() != State::Playing)
+        m_driver.reset(); // the next play() opens it again
 }
 
 MidiPlayer::State FluidPlayer::state() const
 {
+    checkThread();
     if (!m_synth)
         return m_silent;
     if (!m_player)
         return State::Other;
     switch (m_fluid->player_get_status(m_player.get())) {
     case FLUID_PLAYER_PLAYING:
-        return State::Playing;
+        return m_paused ? State::Stopped : State::Playing;
     case FLUID_PLAYER_READY:
     case FLUID_PLAYER_DONE:
         return State::Stopped;
@@ -305,8 +354,21 @@ MidiPlayer::State FluidPlayer::state() const
     }
 }
 
+bool FluidPlayer::hasAudioOutput() const
+{
+    checkThread();
+    return m_driver != nullptr;
+}
+
+bool FluidPlayer::hasSoundfont() const
+{
+    checkThread();
+    return m_soundfontId >= 0;
+}
+
 int FluidPlayer::sampleRate() const
 {
+    checkThread();
     double rate = 44100.0;
     if (m_settings)
         m_fluid->settings_getnum(m_settings.get(), "synth.sample-rate", &rate);
@@ -315,18 +377,20 @@ int FluidPlayer::sampleRate() const
 
 int FluidPlayer::position() const
 {
+    checkThread();
     return m_player ? m_fluid->player_get_current_tick(m_player.get()) : 0;
 }
 
 void FluidPlayer::render(int frames)
 {
+    checkThread();
     if (!m_synth || m_driver)
         return;
     constexpr int block = 1024;
     std::vector<float> left(block), right(block);
     while (frames > 0) {
         const int n = std::min(frames, block);
-        m_fluid->synth_write_float(m_synth.get(), n, left.data(), 0, 1, right.data(), 0, 1);
+        renderInto(n, left.data(), right.data());
         frames -= n;
     }
 }

@@ -6,6 +6,9 @@
 #include <QStringList>
 
 #include <memory>
+#include <mutex>
+
+class QThread;
 
 struct _fluid_hashtable_t;
 struct _fluid_synth_t;
@@ -20,7 +23,12 @@ struct FluidLibrary;
 // the settings, the synthesizer, the file player and the audio driver, and releases them in the
 // order FluidSynth needs: audio driver, player, synthesizer, settings. When something is missing
 // (the library, audio output, soundfont, a track) the music stays silent, one line goes to the
-// log and the states keep working. The audio driver only runs while a track plays.
+// log and the states keep working.
+//
+// Every call blocks for as long as FluidSynth needs (a soundfont, a sound server), so a player is
+// made and used on one thread that is not the screens' (MusicThread); test builds stop the program
+// when another thread calls it. The audio output opens once: switching off mutes the synthesizer
+// and freezes the track where it is, a new track is swapped in while the output keeps running.
 class FluidPlayer final : public MidiPlayer {
 public:
     struct Options {
@@ -28,7 +36,6 @@ public:
         QString soundfont;              // empty: the installed General MIDI soundfont
         bool loadSoundfont = true;
         bool dynamicSamples = true;     // load a preset's samples only when a track uses it
-        QString outputFile;             // where the "file" driver writes
         QString library;                // empty: FluidSynth's usual shared library
     };
 
@@ -43,12 +50,13 @@ public:
     void play() override;
     void stop() override;
     State state() const override;
+    void rest() override;
 
-    bool hasAudioOutput() const { return m_driver != nullptr; } // only while a track plays
-    bool hasSoundfont() const { return m_soundfontId >= 0; }
+    bool hasAudioOutput() const;
+    bool hasSoundfont() const;
     int sampleRate() const;
     int position() const; // MIDI ticks into the current play of the track
-    // Moves the synthesizer on by this many frames; only when no audio driver is doing it.
+    // Moves the synthesizer on by this many frames, as an audio output would; only without one.
     void render(int frames);
 
     static QString installedSoundfont();
@@ -57,11 +65,21 @@ private:
     // The library's own delete function travels with each handle.
     template<class T> using Handle = std::unique_ptr<T, void (*)(T *)>;
 
+    // What the audio thread runs for every period it needs.
+    static int renderPeriod(void *self, int frames, int nfx, float *fx[], int nout, float *out[]);
+    void renderInto(int frames, float *left, float *right);
     bool startDriver();
     bool ensureDriver();
     bool loadSoundfont(const Options &options);
     void goSilent(State now);
     void report(const QString &line);
+    void checkThread() const;
+
+    QThread *const m_home;
+    // Held by the audio thread while it renders a period and by us while we change the track
+    // or the synthesizer: FluidSynth's file player may not change under a running synthesizer.
+    std::mutex m_rendering;
+    bool m_sounding = false; // under m_rendering: false writes silence and leaves the synthesizer be
 
     std::shared_ptr<const FluidLibrary> m_fluid; // outlives the handles below
     // Declared in set-up order, so they are destroyed driver first, settings last.
@@ -71,10 +89,9 @@ private:
     Handle<_fluid_audio_driver_t> m_driver{nullptr, nullptr};
 
     QStringList m_drivers;
-    QString m_outputFile;
     int m_soundfontId = -1;
     int m_repeat = 1;
-    bool m_paused = false;
+    bool m_paused = false;         // switched off: the track waits where it was
     State m_silent = State::Other; // what the host sees while there is no synthesizer
     QSet<QString> m_reported;
 };

@@ -1,94 +1,50 @@
 #include "Geluid.h"
 
-#include "WavImage.h"
+#include <QCoreApplication>
+#include <QFile>
+#include <QStringList>
 
-#include <QAudioDevice>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QEventLoop>
-#include <QMediaDevices>
-#include <QTimer>
-
-#include <algorithm>
+#include <dlfcn.h>
 
 namespace vorsani {
 
 namespace {
 
-// Runs until the sound has had its full duration and the sink, if any, has played what it holds.
-// User input stays queued meanwhile, so clicks made during a sound come afterwards, in order.
-class SoundWait : public QObject {
-public:
-    explicit SoundWait(qint64 durationMs)
-    {
-        m_duration.setSingleShot(true);
-        m_duration.setInterval(std::chrono::milliseconds(durationMs));
-        connect(&m_duration, &QTimer::timeout, this, [this] {
-            m_timeUp = true;
-            // A sink that never reports its end must not hold the program for long.
-            m_end.start(m_drained ? m_tailMs : m_tailMs + 250);
-        });
-        m_end.setSingleShot(true);
-        connect(&m_end, &QTimer::timeout, &m_loop, &QEventLoop::quit);
+SoundPlayer *loadModule()
+{
+    const QStringList places{
+        QCoreApplication::applicationDirPath() + QStringLiteral("/libvorsani_geluid.so"),
+#ifdef VORSANI_GELUID_MODULE
+        QStringLiteral(VORSANI_GELUID_MODULE), // tests and tools run from the build tree
+#endif
+    };
+    for (const QString &place : places) {
+        void *module = dlopen(QFile::encodeName(place).constData(), RTLD_NOW | RTLD_LOCAL);
+        if (!module)
+            continue;
+        using Make = SoundPlayer *(*)();
+        if (auto make = reinterpret_cast<Make>(dlsym(module, "vorsani_geluid_player")))
+            return make(); // the module stays loaded for the rest of the run
+        dlclose(module);
     }
-
-    // Call right after the sink was started.
-    void watch(QAudioSink *sink, const QAudioFormat &format)
-    {
-        // A sink that failed at once has stopped already; the sound's duration alone then counts.
-        m_drained = sink->state() == QAudio::StoppedState;
-        // Otherwise what the sink still holds when it has taken the last bytes is heard after that.
-        if (!m_drained)
-            m_tailMs = std::min<qint64>(format.durationForBytes(sink->bufferSize()) / 1000, 250);
-        connect(sink, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-            if (m_drained || (state != QAudio::IdleState && state != QAudio::StoppedState))
-                return;
-            m_drained = true;
-            if (m_timeUp)
-                m_end.start(m_tailMs);
-        });
-    }
-
-    void run()
-    {
-        m_duration.start();
-        m_loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-
-private:
-    QEventLoop m_loop;
-    QTimer m_duration;
-    QTimer m_end;
-    qint64 m_tailMs = 0;
-    bool m_timeUp = false;
-    bool m_drained = true;
-};
+    return nullptr;
+}
 
 } // namespace
 
-void AudioSoundPlayer::play(const QByteArray &wav)
+void EffectPlayer::prepare()
 {
-    auto sound = decodeWav(wav);
-    if (!sound)
+    if (m_tried)
         return;
+    m_tried = true;
+    m_loaded = loadModule();
+}
 
-    SoundWait wait(sound->durationMs());
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull() || !device.isFormatSupported(sound->format)) {
-        wait.run();
-        return;
-    }
-
-    auto *sink = new QAudioSink(device, sound->format);
-    auto *pcm = new QBuffer(sink);
-    pcm->setData(sound->pcm);
-    pcm->open(QIODevice::ReadOnly);
-    sink->start(pcm);
-    wait.watch(sink, sound->format);
-    wait.run();
-    sink->stop();
-    // Destroying a sink may run the event loop with user input let through; the caller's loop does it later.
-    sink->deleteLater();
+void EffectPlayer::play(const QByteArray &wav)
+{
+    prepare();
+    if (m_loaded)
+        m_loaded->play(wav);
 }
 
 } // namespace vorsani

@@ -4,11 +4,18 @@
 
 namespace vorsani {
 
-// The real player: decodes the image in memory and plays it on the default audio output, returning
-// when the sound has ended. Without an audio device the call still takes as long as the sound.
-class AudioSoundPlayer final : public SoundPlayer {
+// The program's sound player. Qt Multimedia and libsndfile bring some twenty libraries with them
+// (codecs, Kerberos, Qt Network), and only the memory game plays sounds: they come as a module
+// (libvorsani_geluid.so beside the program) when a screen first gets ready to play. Without the
+// module the sounds are silent and return at once.
+class EffectPlayer final : public SoundPlayer {
 public:
+    void prepare() override;
     void play(const QByteArray &wav) override;
+
+private:
+    SoundPlayer *m_loaded = nullptr;
+    bool m_tried = false;
 };
 
 } // namespace vorsani

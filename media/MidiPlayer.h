@@ -16,6 +16,8 @@ public:
     virtual void play() = 0;
     virtual void stop() = 0;
     virtual State state() const = 0;
+    // Nothing will be heard for a while: let go of the audio output until the next play().
+    virtual void rest() {}
 };
 
 } // namespace vorsani

@@ -2,6 +2,7 @@
 
 #include "FluidPlayer.h"
 #include "Folders.h"
+#include "MusicThread.h"
 
 #include <array>
 
@@ -26,6 +27,9 @@ MuziekHost::MuziekHost(std::unique_ptr<MidiPlayer> player, QObject *parent)
     : QObject(parent), m_player(std::move(player))
 {
     setObjectName(QStringLiteral("frmMuziek"));
+    m_rest.setSingleShot(true);
+    m_rest.setInterval(RestAfter);
+    connect(&m_rest, &QTimer::timeout, this, [this] { m_player->rest(); });
     m_player->setRepeat(Herhalingen);
     // Off and on again, the same start-up steps the intro runs later: a tune that plays goes on
     // playing, and one still opening is left alone (both toggles do nothing then), so starting
@@ -46,18 +50,18 @@ void MuziekHost::StartMuziek()
     // The working folder is read now, not when the host was made.
     m_player->open(musicPath(trackFile(StartTune)));
     m_player->play();
+    restWhenSilent();
 }
 
 void MuziekHost::MuziekAanUit()
 {
     const MidiPlayer::State state = m_player->state();
-    if (state == MidiPlayer::State::Playing) {
+    if (state == MidiPlayer::State::Playing)
         m_player->stop();
-        return;
-    }
     // While a track is still opening (or could not be opened) the toggle does nothing.
-    if (m_player->state() == MidiPlayer::State::Stopped)
+    else if (m_player->state() == MidiPlayer::State::Stopped)
         m_player->play();
+    restWhenSilent();
 }
 
 void MuziekHost::KiesMuziek()
@@ -68,6 +72,15 @@ void MuziekHost::KiesMuziek()
         m_player->open(musicPath(file));
     m_player->setRepeat(Herhalingen);
     m_player->play();
+    restWhenSilent();
+}
+
+void MuziekHost::restWhenSilent()
+{
+    if (m_player->state() == MidiPlayer::State::Playing)
+        m_rest.stop();
+    else
+        m_rest.start();
 }
 
 std::unique_ptr<MusicControl> createMusicHost(std::unique_ptr<MidiPlayer> player)
@@ -77,7 +90,7 @@ std::unique_ptr<MusicControl> createMusicHost(std::unique_ptr<MidiPlayer> player
 
 std::unique_ptr<MusicControl> createMusicHost()
 {
-    return createMusicHost(std::make_unique<FluidPlayer>());
+    return std::make_unique<MusicThread>([] { return std::make_unique<FluidPlayer>(); });
 }
 
 } // namespace vorsani

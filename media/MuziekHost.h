@@ -4,6 +4,9 @@
 #include "MusicControl.h"
 
 #include <QObject>
+#include <QTimer>
+
+#include <chrono>
 
 #include <memory>
 
@@ -14,6 +17,9 @@ class MuziekHost final : public QObject, public MusicControl {
     Q_OBJECT
 public:
     static constexpr int Herhalingen = 20; // plays of a track in a row
+    // Music switched off this long lets go of the audio output until it is switched on again:
+    // a stream of silence still costs the sound server and the audio thread their wake-ups.
+    static constexpr std::chrono::milliseconds RestAfter{std::chrono::seconds(10)};
 
     // Runs the set-up: the start tune plays.
     explicit MuziekHost(std::unique_ptr<MidiPlayer> player, QObject *parent = nullptr);
@@ -30,15 +36,20 @@ public:
     // Tracks 1 to 8 by number; empty for any other number. Track 8 is the start tune.
     static QString trackFile(int track);
 
+    void setRestAfter(std::chrono::milliseconds wait) { m_rest.setInterval(wait); }
+
 private:
+    void restWhenSilent();
+
     std::unique_ptr<MidiPlayer> m_player;
+    QTimer m_rest;
     QString m_txtMuziek = QStringLiteral("7");
 };
 
-// The one background-music host of the run, on the real synthesizer. Creating it runs its set-up,
-// which starts the start tune.
+// The one background-music host of the run, on the real synthesizer and on a thread of its own
+// (MusicThread). Creating it sends the set-up, which starts the start tune.
 std::unique_ptr<MusicControl> createMusicHost();
-// The same host over another player (tests).
+// The same host over another player, on the caller's thread (tests).
 std::unique_ptr<MusicControl> createMusicHost(std::unique_ptr<MidiPlayer> player);
 
 } // namespace vorsani

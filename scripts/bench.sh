@@ -1,107 +1,211 @@
 #!/usr/bin/env bash
-# What the program costs beside what a bare Qt Widgets window costs, measured in one run:
-# start to splash, memory with the menu open, CPU idle on the menu and with a help window
-# scrolling, CPU with music playing, and the numeral engine per call beside python3-roman.
+# What the program costs beside what a bare Qt Widgets window costs, measured in one run on a
+# private Xvfb screen (800 x 600, the designed size) with openbox and, when it can be started, a
+# private PulseAudio server with a null sink standing in for a sound card:
+#   - start to the first map of a window, watched from the X server (bench/xprobe), and the CPU
+#     used until then, in interleaved rounds;
+#   - splash to menu with and without a sound server, and the slowest answer of the program to
+#     the window manager's ping meanwhile (the screen's thread stalled);
+#   - the slowest answer while the music is switched off and on and a track is chosen;
+#   - CPU of the program and of the sound server with music playing, switched off, and with a
+#     help window scrolling, from the kernel's per-thread run times (nanoseconds);
+#   - resident memory with the menu open, with and without music; which libraries are mapped;
+#   - the numeral engine per call beside python3-roman.
 #   scripts/bench.sh [build folder] [seconds per CPU figure]
 # The build needs -DVORSANI_BENCHMARKS=ON. VORSANI_PROGRAM=path measures another vorsani binary
-# (put it in the build's program folder: it finds Beeld, Data and Geluid beside itself) and
-# VORSANI_MUSIC_PROGRAM another build of tools/measure/music_load; BENCH_DISPLAY=n picks the
-# virtual screen's number (default: a free one).
+# (put it in the build's program folder: it finds Beeld, Data and Geluid beside itself);
+# BENCH_ROUNDS sets the start rounds (default 15); BENCH_DISPLAY=n picks the screen's number.
+# Everything it starts (window manager, sound server, programs) it stops again.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 if [[ -z "${BENCH_INNER:-}" ]]; then
   build="$(cd "${1:-$root/build}" && pwd)"
-  cmake --build "$build" -j2 --target vorsani bench_bare music_load bench_numerals help_demo >/dev/null
+  cmake --build "$build" -j2 --target vorsani bench_bare bench_numerals xprobe >/dev/null
   [[ -n "${VORSANI_PROGRAM:-}" ]] && export VORSANI_PROGRAM="$(realpath "$VORSANI_PROGRAM")"
-  [[ -n "${VORSANI_MUSIC_PROGRAM:-}" ]] && export VORSANI_MUSIC_PROGRAM="$(realpath "$VORSANI_MUSIC_PROGRAM")"
-  export BENCH_INNER=1 BENCH_BUILD="$build" BENCH_SECONDS="${2:-10}" BENCH_ROOT="$root"
-  # A private screen with a window manager, as on a desktop; bench/help_cpu.sh starts its own.
+  export BENCH_INNER=1 BENCH_BUILD="$build" BENCH_SECONDS="${2:-30}" BENCH_ROOT="$root"
   display=(-a)
   [[ -n "${BENCH_DISPLAY:-}" ]] && display=(-n "$BENCH_DISPLAY")
-  exec xvfb-run "${display[@]}" -s "-screen 0 1280x1024x24" "$0"
+  exec xvfb-run "${display[@]}" -s "-screen 0 800x600x24" "$0"
 fi
 
-build=$BENCH_BUILD seconds=$BENCH_SECONDS
+build=$BENCH_BUILD seconds=$BENCH_SECONDS rounds=${BENCH_ROUNDS:-15}
 program=${VORSANI_PROGRAM:-$build/program/vorsani}
 bare=$build/bench/bench_bare
-hz=$(getconf CLK_TCK)
+xprobe=$build/bench/xprobe
 unset QT_QPA_PLATFORM
+source "$BENCH_ROOT/scripts/pulse.sh"
+work=$(mktemp -d)
+started=()
+cleanup() {
+  local p
+  for p in "${started[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
+  pulse_stop
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
 openbox >/dev/null 2>&1 &
-wm=$!
+started+=($!)
 sleep 1
+sound=no
+if pulse_start; then
+  sound=yes
+  server=$PULSE_SERVER
+  started+=("$VORSANI_PULSE_PID")
+fi
+unset PULSE_SERVER # each run below says whether it has a sound server
 cd "$build/program"
 
+median() { sort -n | awk '{ a[NR] = $1 } END { if (NR) print a[int((NR + 1) / 2)]; else print "n/a" }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
-ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-rss_mib() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
-visible() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -1 || true; }
-median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
-cpu_share() { # pid seconds -> percent of one core
-  local before after
-  before=$(ticks "$1"); sleep "$2"; after=$(ticks "$1")
-  awk -v d=$((after - before)) -v hz="$hz" -v s="$2" 'BEGIN { printf "%.2f", 100 * d / hz / s }'
-}
-stop() { kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
-
-# Milliseconds from exec to the first visible window of the process.
-first_window_ms() {
-  local start pid id
-  start=$(now_ms)
-  "$@" >/dev/null 2>&1 &
-  pid=$!
-  while (( $(now_ms) - start < 20000 )); do
-    id=$(visible $pid) && [[ -n $id ]] && break
+# cpu_window <seconds> <pid>...: each process's share of one core over the window, to 0.01 %,
+# from its threads' run times in nanoseconds, read every 0.2 s (a thread that ends in between
+# loses at most that much). Prints one figure per pid; "n/a" for an empty pid.
+cpu_window() {
+  local seconds=$1 pid f tid v start end i
+  shift
+  local -A last=() total=()
+  start=$(date +%s%N)
+  for ((i = 0; i <= seconds * 5; ++i)); do
+    for pid in "$@"; do
+      [[ -n $pid ]] || continue
+      for f in /proc/"$pid"/task/*/schedstat; do
+        tid=${f%/schedstat}; tid=${tid##*/}
+        read -r v _ <"$f" 2>/dev/null || continue
+        [[ -n ${last[$pid.$tid]:-} ]] && total[$pid]=$((${total[$pid]:-0} + v - ${last[$pid.$tid]}))
+        last[$pid.$tid]=$v
+      done
+    done
+    sleep 0.2
   done
-  echo $(( $(now_ms) - start ))
-  stop $pid
+  end=$(date +%s%N)
+  for pid in "$@"; do
+    if [[ -z $pid ]]; then printf 'n/a '; continue; fi
+    awk -v d="${total[$pid]:-0}" -v ns=$((end - start)) 'BEGIN { printf "%.2f ", 100 * d / ns }'
+  done
+  echo
 }
+rss_mib() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
+mapped() { grep -q "$2" "/proc/$1/maps" && echo yes || echo no; }
+run_with_sound() { if [[ $1 == yes ]]; then shift; PULSE_SERVER=$server "$@"; else shift; "$@"; fi; }
 
-# Taken in turns, so that a busy moment of the machine weighs on both alike.
-runs=9 bare_times=() prog_times=()
-for _ in $(seq $runs); do
-  bare_times+=("$(first_window_ms "$bare")")
-  prog_times+=("$(first_window_ms "$program")")
+# --- Start to the first map -----------------------------------------------------------------
+# Interleaved, so that a busy moment of the machine weighs on both alike.
+: >"$work/bare.start"; : >"$work/prog.start"
+for _ in $(seq "$rounds"); do
+  "$xprobe" --first-map --seconds 20 -- "$bare" | awk '/^map / { print $2, $3; exit }' >>"$work/bare.start"
+  "$xprobe" --first-map --seconds 20 -- "$program" | awk '/^map / { print $2, $3; exit }' >>"$work/prog.start"
 done
-bare_start=$(printf '%s\n' "${bare_times[@]}" | median)
-prog_start=$(printf '%s\n' "${prog_times[@]}" | median)
+bare_start=$(awk '{ print $1 }' "$work/bare.start" | median)
+prog_start=$(awk '{ print $1 }' "$work/prog.start" | median)
+bare_start_cpu=$(awk '{ print $2 }' "$work/bare.start" | median)
+prog_start_cpu=$(awk '{ print $2 }' "$work/prog.start" | median)
 
-# The program as far as its main menu: splash, then the name prompt answered.
-"$program" >/dev/null 2>&1 &
-app=$!
-for _ in $(seq 1 150); do
-  prompt=$(for id in $(xdotool search --onlyvisible --pid $app 2>/dev/null); do
-             [[ "$(xdotool getwindowname "$id" 2>/dev/null)" == "JE NAAM IS ..." ]] && echo "$id"; done | head -1 || true)
-  [[ -n $prompt ]] && break
-  sleep 0.1
+# --- A run of the program up to its menu, watched by xprobe --------------------------------
+# start_program <yes|no> <log>: starts it under the probe (pinging), answers the name prompt and
+# sets app (the program's pid) and probe (the probe's pid).
+start_program() {
+  probe_t0=$(now_ms) # the probe's times count from here
+  run_with_sound "$1" "$xprobe" --ping --seconds 600 -- "$program" >"$2" 2>/dev/null &
+  probe=$!
+  local id=
+  for _ in $(seq 1 100); do
+    app=$(awk '/^pid / { print $2; exit }' "$2")
+    [[ -n $app ]] && break
+    sleep 0.05
+  done
+  for _ in $(seq 1 200); do
+    id=$(xdotool search --all --onlyvisible --pid "$app" --name '^JE NAAM IS' 2>/dev/null | head -1 || true)
+    [[ -n $id ]] && break
+    sleep 0.05
+  done
+  [[ -n $id ]] || { echo "no name prompt" >&2; stop_program; return 1; }
+  xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id" 2>/dev/null || true
+  xdotool type --delay 20 "Bench"
+  xdotool key Return
+  for _ in $(seq 1 100); do
+    menu=$(xdotool search --all --onlyvisible --pid "$app" --name '^ *VORSANI' 2>/dev/null | head -1 || true)
+    [[ -n $menu ]] && break
+    sleep 0.05
+  done
+}
+stop_program() { kill "$probe" 2>/dev/null || true; wait "$probe" 2>/dev/null || true; }
+# The slowest ping answer in a log between two of its times (ms from the exec).
+slowest() {
+  grep -q '^stall-max [0-9]' "$1" || { echo n/a; return; } # no ping was answered
+  awk -v from="$2" -v to="$3" '/^slow / && $2 >= from && $2 < to && $3 > m { m = $3 } END { printf "%.0f\n", m + 0 }' "$1"
+}
+# Splash to menu: from the first map to the first map of a window named VORSANI.
+splash_to_menu() { awk '/^map / { if (!s) s = $2; else if ($0 ~ /VORSANI/ && !m) m = $2 } END { printf "%.0f", m - s }' "$1"; }
+splash_at() { awk '/^map / { print $2; exit }' "$1"; }
+menu_at() { awk '/^map / && /VORSANI/ { print $2; exit }' "$1"; }
+
+# Icons of the menu at the designed size: imgMuziek 1080, imgMuziek2 1800, imgHelp 2520 twips across, 7560 down.
+icon() { xdotool mousemove --window "$menu" $((($1 + 315) / 15)) $(((7560 + 315) / 15)); sleep 0.1; xdotool click 1; }
+
+# --- Splash to menu, with and without a sound server ------------------------------------------
+: >"$work/s2m.yes"; : >"$work/s2m.no"; : >"$work/stall.yes"; : >"$work/stall.no"
+with=(no)
+[[ $sound == yes ]] && with=(yes no)
+for i in 1 2 3 4 5; do
+  for s in "${with[@]}"; do
+    start_program "$s" "$work/run.log" || continue
+    sleep 2
+    stop_program
+    splash_to_menu "$work/run.log" >>"$work/s2m.$s"; echo >>"$work/s2m.$s"
+    # The start-up step's stall: from the splash to 2 s after the menu.
+    menu_ms=$(menu_at "$work/run.log"); menu_ms=${menu_ms%.*}
+    slowest "$work/run.log" "$(splash_at "$work/run.log")" $((${menu_ms:-0} + 2000)) >>"$work/stall.$s"
+  done
 done
-xdotool windowactivate --sync "$prompt" 2>/dev/null || xdotool windowfocus --sync "$prompt"
-xdotool type --delay 20 "Bench"
-xdotool key Return
+s2m_yes=$(median <"$work/s2m.yes"); s2m_no=$(median <"$work/s2m.no")
+stall_start_yes=$(median <"$work/stall.yes"); stall_start_no=$(median <"$work/stall.no")
+
+# --- The music: stalls while it is switched and chosen, CPU, memory -----------------------------
+music=${with[0]}
+start_program "$music" "$work/music.log"
+pulse_pid=${VORSANI_PULSE_PID:-}
 sleep 3
+# Four rounds of off and on, then the chooser: open, pick "kleine symfonie", O.K.
+toggles_from=$(($(now_ms) - probe_t0))
+for _ in 1 2 3 4; do icon 1080; sleep 1.5; icon 1080; sleep 1.5; done
+icon 1800; sleep 0.5
+xdotool mousemove --window "$menu" $(((960 + 120 + 150) / 15)) $(((3840 + 360 + 720 + 172) / 15)); xdotool click 1; sleep 0.3
+xdotool mousemove --window "$menu" $(((960 + 720 + 427) / 15)) $(((3840 + 3000 + 187) / 15)); xdotool click 1
+sleep 3
+toggles_to=$(($(now_ms) - probe_t0))
+prog_rss_music=$(rss_mib "$app")
+read -r cpu_music cpu_music_server < <(cpu_window "$seconds" "$app" "$pulse_pid")
+icon 1080 # off; after 10 s the output is let go
+sleep 2
+read -r cpu_off cpu_off_server < <(cpu_window "$seconds" "$app" "$pulse_pid")
+rss_off=$(rss_mib "$app")
+# A help window scrolling, the music still off.
+icon 2520
+sleep 2
+read -r cpu_help < <(cpu_window "$seconds" "$app")
+multimedia_menu=$(mapped "$app" libQt6Multimedia)
+stop_program
+stall_music=$(slowest "$work/music.log" "$toggles_from" "$toggles_to")
+
+# --- Memory without music, and the bare window beside it -------------------------------------
+start_program no "$work/quiet.log"
+sleep 3
+prog_rss_quiet=$(rss_mib "$app")
+fluid_quiet=$(mapped "$app" libfluidsynth)
+multimedia_quiet=$(mapped "$app" libQt6Multimedia)
 "$bare" >/dev/null 2>&1 &
 bare_pid=$!
+started+=("$bare_pid")
 sleep 3
-prog_rss=$(rss_mib $app) bare_rss=$(rss_mib $bare_pid)
-prog_idle=$(cpu_share $app "$seconds") bare_idle=$(cpu_share $bare_pid "$seconds")
-prog_maps=$(grep -c fluidsynth "/proc/$app/maps" || true)
-stop $app
-stop $bare_pid
+bare_rss=$(rss_mib "$bare_pid")
+read -r bare_idle prog_idle_quiet < <(cpu_window "$seconds" "$bare_pid" "$app")
+kill "$bare_pid"; wait "$bare_pid" 2>/dev/null || true
+stop_program
+read -r server_idle < <(cpu_window "$seconds" "$pulse_pid")
 
-help=$(HELP_CPU_INNER=1 HELP_CPU_BUILD="$build" HELP_CPU_SECONDS="$seconds" "$BENCH_ROOT/bench/help_cpu.sh" 2>/dev/null \
-       | awk '/^help window/ { print $3 }')
-
-# No sound card here: a PulseAudio null sink when a sound server can be started, else FluidSynth's
-# file driver, which renders in real time as a sound card would pull it.
-driver=file
-if command -v pulseaudio >/dev/null && pulseaudio --start --exit-idle-time=-1 >/dev/null 2>&1; then
-  pactl load-module module-null-sink >/dev/null 2>&1 && driver=pulseaudio
-fi
-music=$("${VORSANI_MUSIC_PROGRAM:-$build/tools/measure/music_load}" "$BENCH_ROOT/assets/Geluid/cooleys.mid" "$seconds" --driver $driver 2>&1 || true)
-music_on=$(awk '/^CPU  / { print $5 }' <<<"$music")
-music_off=$(awk '/^CPU switched off/ { print $7 }' <<<"$music")
-music_rss=$(awk '/^RSS peak playing/ { print $6 }' <<<"$music" | tr -d '(+')
-
-# The engine per call, beside python3-roman on the same numbers.
+# --- The engine per call, beside python3-roman on the same numbers ----------------------------
 if ! /usr/bin/python3 -c 'import roman' 2>/dev/null; then
   apt-get install -y -qq python3-roman >/dev/null 2>&1 || true
 fi
@@ -121,18 +225,24 @@ print("%.0fns" % (1e9 * min(timeit.repeat(lambda: [roman.fromRoman(t) for t in t
 PY
 )
 
-bare_help=$bare_idle
-printf '%-40s %14s %14s\n' "" "vorsani" "bare Qt window"
-printf '%-40s %11s ms %11s ms  (%.2fx)\n' "start to splash (median of $runs)" "$prog_start" "$bare_start" \
-  "$(awk -v a="$prog_start" -v b="$bare_start" 'BEGIN { print a / b }')"
-printf '%-40s %10s MiB %10s MiB\n' "resident memory, menu open" "$prog_rss" "$bare_rss"
-printf '%-40s %12s %% %12s %%\n' "CPU idle on the menu" "$prog_idle" "$bare_idle"
-printf '%-40s %12s %% %12s %%\n' "CPU, help window scrolling" "${help%\%}" "$bare_help"
-printf '%-40s %12s %% %12s %%   (driver: %s)\n' "CPU, music playing" "${music_on:-n/a}" "$bare_idle" "$driver"
-printf '%-40s %12s %% %12s %%\n' "CPU, music switched off" "${music_off:-n/a}" "$bare_idle"
-printf '%-40s %10s MiB\n' "memory added by music playing" "${music_rss:-n/a}"
-printf '%-40s %14s\n' "FluidSynth mapped, no sound card" "$([[ ${prog_maps:-0} -gt 0 ]] && echo yes || echo no)"
+sum() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "n/a" || b == "n/a") print "n/a"; else printf "%.2f", a + b }'; }
+echo "sound server: $([[ $sound == yes ]] && echo "private PulseAudio, null sink" || echo "none (music silent)"); screen 800 x 600, openbox"
+printf '%-44s %14s %14s\n' "" "vorsani" "bare Qt window"
+printf '%-44s %11s ms %11s ms  (%sx)\n' "start to first map (median of $rounds)" "$prog_start" "$bare_start" "$(ratio "$prog_start" "$bare_start")"
+printf '%-44s %11s ms %11s ms  (%sx)\n' "CPU until the first map" "$prog_start_cpu" "$bare_start_cpu" "$(ratio "$prog_start_cpu" "$bare_start_cpu")"
+printf '%-44s %11s ms   (without: %s ms, %sx)\n' "splash to menu with sound (median of 5)" "$s2m_yes" "$s2m_no" "$(ratio "$s2m_yes" "$s2m_no")"
+printf '%-44s %11s ms   (without sound: %s ms)\n' "slowest ping answer, start-up step" "$stall_start_yes" "$stall_start_no"
+printf '%-44s %11s ms\n' "slowest ping answer, music off/on and chooser" "$stall_music"
+printf '%-44s %10s MiB %10s MiB\n' "resident memory, menu open, no sound" "$prog_rss_quiet" "$bare_rss"
+printf '%-44s %10s MiB   (switched off: %s MiB)\n' "resident memory, menu open, music playing" "$prog_rss_music" "$rss_off"
+printf '%-44s %12s %% %12s %%\n' "CPU idle on the menu, no sound" "$prog_idle_quiet" "$bare_idle"
+printf '%-44s %12s %%   + sound server %s %% = %s %%\n' "CPU, music playing" "$cpu_music" "$cpu_music_server" "$(sum "$cpu_music" "$cpu_music_server")"
+printf '%-44s %12s %%   + sound server %s %% = %s %%\n' "CPU, music switched off" "$cpu_off" "$cpu_off_server" "$(sum "$cpu_off" "$cpu_off_server")"
+printf '%-44s %12s %%\n' "sound server alone, no client" "$server_idle"
+printf '%-44s %12s %%\n' "CPU, help window scrolling, music off" "$cpu_help"
+printf '%-44s %14s\n' "FluidSynth mapped, no sound server" "$fluid_quiet"
+printf '%-44s %14s\n' "Qt Multimedia mapped, menu only" "$multimedia_quiet / $multimedia_menu"
+echo "(CPU over $seconds s windows from the threads' run times; ping = the window manager's ping, every 5 ms)"
 echo
 echo "numeral engine, per call (python3-roman on the same 3999 numbers: toRoman $py_to, fromRoman $py_from)"
 echo "$engine"
-stop $wm

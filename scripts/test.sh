@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
 # Set up, build and run every test; then once more under AddressSanitizer and UBSan.
+# The music runs into a private sound server with a null sink when one can be started.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+source "$root/scripts/pulse.sh"
 
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
+
+if pulse_start; then
+  trap pulse_stop EXIT
+  echo "== Sound server: a private PulseAudio with a null sink ($PULSE_SERVER) =="
+else
+  echo "== No sound server could be started: the music tests run without an audio device =="
+fi
 
 echo "== Build and test =="
 build build

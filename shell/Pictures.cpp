@@ -16,6 +16,12 @@ void loadPicture(QLabel *area, const QString &beeldName)
     if (!area)
         return;
     QImageReader reader(beeldPath(beeldName));
+    // Decoded at the size the area shows it, never larger than the file: a full-screen background
+    // then takes the memory of the screen, not of the picture, and is not scaled a second time.
+    const QSize full = reader.size();
+    const QSize shown = area->contentsRect().size() * screenPixelRatio();
+    if (full.isValid() && !shown.isEmpty() && shown.width() < full.width() && shown.height() < full.height())
+        reader.setScaledSize(shown);
     const QImage first = reader.read(); // only the first frame of an animated GIF
     area->setScaledContents(true);
     if (first.isNull()) {

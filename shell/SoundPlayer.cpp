@@ -7,11 +7,20 @@
 
 namespace vorsani {
 
+namespace {
+class SilentPlayer final : public SoundPlayer {
+public:
+    void play(const QByteArray &) override {}
+};
+} // namespace
+
 template <>
 SoundPlayer &Seam<SoundPlayer>::production()
 {
-    // The real player needs the multimedia module, which only the program links.
-    qFatal("No sound player installed: the program installs AudioSoundPlayer at start");
+    // The real player needs the multimedia module, which only the program loads (EffectPlayer);
+    // anything else that reads sounds stays silent.
+    static SilentPlayer silent;
+    return silent;
 }
 
 QByteArray LeesGeluid(const QString &name)

@@ -10,11 +10,14 @@ namespace vorsani {
 // Plays a sound effect and returns when it has ended; meanwhile the windows repaint and timers
 // tick, but the pupil's clicks and keys wait and are handled afterwards, in order. Only an
 // interface here, so the exercise logic can play without linking any multimedia module; the
-// program installs the real player of media/ (AudioSoundPlayer) at start, tests a fake.
+// program installs the real player of media/ (EffectPlayer) at start, tests a fake.
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
     virtual void play(const QByteArray &wav) = 0;
+    // A screen that has read its sounds will play them: the real player loads its libraries and
+    // meets the sound server now, so the first click does not wait for them.
+    virtual void prepare() {}
 };
 
 template <>

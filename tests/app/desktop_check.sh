@@ -9,6 +9,9 @@
 # Usage: desktop_check.sh <program>   (run inside xvfb-run)
 # Fails on a crash, a missing window, a screen that does not react, the program outliving
 # its farewell by more than 5 s, or a line on standard error beyond the known quiet notices.
+# With a sound server (PULSE_SERVER, as scripts/test.sh sets it) the music must reach it: the
+# program has a stream there, the music is heard at the sink, the on/off icon silences it and
+# brings it back, and O.K. in the chooser plays again while the music was off.
 set -u
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -122,6 +125,32 @@ changed() {
 
 shot() { [ -n "${VORSANI_WALK_SHOTS:-}" ] && import -window root "$VORSANI_WALK_SHOTS/$1.png" 2>/dev/null; true; }
 
+# The sound server, when there is one: the program's stream and the loudest sample at the sink.
+sound=
+if [ -n "${PULSE_SERVER:-}" ] && command -v pactl >/dev/null && command -v parec >/dev/null \
+   && pactl info >/dev/null 2>&1; then
+  sound=yes
+fi
+stream_of_app() {
+  pactl list sink-inputs 2>/dev/null | awk -v pid="$app" '
+    /^Sink Input #/ { id = substr($3, 2) }
+    /application.process.id = / { gsub(/"/, "", $3); if ($3 == pid) print id }'
+}
+level() {
+  timeout 0.5 parec -d "$(pactl get-default-sink).monitor" --raw --format=s16le --channels=1 --rate=8000 \
+    2>/dev/null | od -An -v -td2 -w2 | awk '{ v = $1 < 0 ? -$1 : $1; if (v > m) m = v } END { print m + 0 }'
+}
+# heard yes|no: waits up to 6 s for the music to be heard at the sink, or to be silent.
+heard() {
+  local l
+  for _ in $(seq 1 12); do
+    l=$(level)
+    if [ "$1" = yes ] && [ "$l" -gt 200 ]; then return 0; fi
+    if [ "$1" = no ] && [ "$l" -lt 20 ]; then return 0; fi
+  done
+  return 1
+}
+
 # Frame icons: y and size are the same on every screen.
 icon_y=7560; icon=630
 icon_at() { click "$1" $(($2 + icon / 2)) $((icon_y + icon / 2)); }
@@ -143,6 +172,24 @@ wanted=$(sed -n 's/^StartupWMClass=//p' "$here/../../packaging/be.talmiq.vorsani
 [ -n "$wm_class" ] && [ "$wm_class" = "$wanted" ] \
   || fail "window class \"$wm_class\" is not the menu entry's StartupWMClass \"$wanted\""
 step "window class $wm_class, as the menu entry says"
+
+# --- The music at the sound server -------------------------------------------------------------
+if [ -n "$sound" ]; then
+  for _ in $(seq 1 100); do [ -n "$(stream_of_app)" ] && break; sleep 0.1; done
+  stream=$(stream_of_app)
+  [ -n "$stream" ] || fail "music: the program has no stream at the sound server"
+  heard yes || fail "music: nothing heard at the sink while the start tune plays"
+  step "music: stream #$stream at the sound server, the start tune heard"
+  icon_at "$menu" 1080 # imgMuziek: off
+  heard no || fail "music: still heard after the music icon switched it off"
+  step "music: switched off, the sink is silent"
+  icon_at "$menu" 1080 # on again
+  heard yes || fail "music: not heard after the music icon switched it on"
+  [ "$(stream_of_app)" = "$stream" ] || fail "music: off and on made a new stream (a reconnect)"
+  step "music: switched on, heard again on the same stream"
+  icon_at "$menu" 1080 # off, until the chooser's O.K. below
+  heard no || fail "music: still heard after the music icon switched it off"
+fi
 
 # Menu buttons: cmdOefening1..4 and cmdInfo at {9840, 240 + 720 i, 2055, 615}.
 menu_button() { click "$1" $(centre 9840 $((240 + 720 * $2)) 2055 615); }
@@ -251,6 +298,10 @@ click "$menu" $(centre $((960 + 720)) $((3840 + 3000)) 855 375)
 sleep 0.3
 alive "choosing a track"
 step "music chooser closed with O.K."
+if [ -n "$sound" ]; then
+  heard yes || fail "music: the chosen track is not heard after O.K."
+  step "music: the chosen track heard (stream #$(stream_of_app))"
+fi
 
 # --- The rules and the converter --------------------------------------------------------------
 menu_button "$menu" 4 # "De regels"

@@ -176,12 +176,13 @@ private slots:
         QTest::addColumn<QString>("soundfont");
         QTest::addColumn<QString>("line");
         const QString absentFont = m_dir.filePath("absent.sf2");
-        QTest::newRow("no library") << "libvorsani-absent-fluidsynth.so.3" << QStringList{"file"} << QString()
+        QTest::newRow("no library") << "libvorsani-absent-fluidsynth.so.3" << QStringList{"pulseaudio"} << QString()
                                     << "libvorsani-absent-fluidsynth.so.3 cannot be loaded";
         // The soundfont is only read once the output is known to open: a bad one goes unnoticed.
         QTest::newRow("no audio output") << QString() << QStringList{"vorsani-absent-driver"} << absentFont
                                          << "no audio output (tried vorsani-absent-driver)";
-        QTest::newRow("no soundfont") << QString() << QStringList{"file"} << absentFont
+        // Without an output to play into, the soundfont is read by a player that renders itself.
+        QTest::newRow("no soundfont") << QString() << QStringList{} << absentFont
                                       << "soundfont " + absentFont + " cannot be loaded";
     }
 
@@ -195,12 +196,11 @@ private slots:
         options.library = library;
         options.drivers = drivers;
         options.soundfont = soundfont;
-        options.outputFile = m_dir.filePath("silent.raw");
         const LogLines log;
         FluidPlayer player(options);
         QVERIFY(!player.hasAudioOutput());
         QVERIFY(!player.hasSoundfont());
-        if (FluidLibrary::unloadsWhenUnused())
+        if (FluidLibrary::unloadsWhenUnused() && !drivers.isEmpty())
             QVERIFY(!fluidSynthMapped()); // nobody hears it, so none of the synthesizer stays
 
         // The host still sees a track that plays, stops and goes on; nothing more is said.
@@ -219,37 +219,49 @@ private slots:
         QCOMPARE(log.lines(), QStringList{"vorsani: music silent: " + line});
     }
 
-    void musicOffStopsTheDriverAndOnGoesOnWhereItStopped()
+    void offMutesAndKeepsTheOutputAndOnGoesOnWhereItStopped()
     {
         if (FluidPlayer::installedSoundfont().isEmpty())
             QSKIP("no General MIDI soundfont installed");
         FluidPlayer::Options options;
-        options.drivers = {QStringLiteral("file")}; // plays in real time, like a sound card
-        options.outputFile = m_dir.filePath("music.raw");
+        options.drivers = {QStringLiteral("pulseaudio")};
         FluidPlayer player(options);
+        if (!player.hasAudioOutput())
+            QSKIP("no sound server (scripts/test.sh starts one)");
         QVERIFY(player.hasSoundfont());
         player.setRepeat(2);
         player.open(track(fixtures::midiFile(8)));
-        QVERIFY(!player.hasAudioOutput()); // opened, not yet playing: nothing synthesized
         player.play();
-        QVERIFY(player.hasAudioOutput());
         QTRY_VERIFY(player.position() > 96);
 
         player.stop();
         QCOMPARE(player.state(), State::Stopped);
-        QVERIFY(!player.hasAudioOutput());
+        QVERIFY(player.hasAudioOutput()); // the stream stays; only the synthesizer is muted
         const int where = player.position();
+        QTest::qWait(300);
+        QCOMPARE(player.position(), where); // the track waits while the music is off
         player.stop(); // a second "off" changes nothing
-        QVERIFY(!player.hasAudioOutput());
+        QCOMPARE(player.state(), State::Stopped);
 
         player.play();
         QCOMPARE(player.state(), State::Playing);
+        QTRY_VERIFY(player.position() > where); // on from there, not from the beginning
+        QVERIFY(player.position() < where + 96 * 4);
+
+        // Another track comes in on the same output.
+        player.open(track(fixtures::midiFile(4)));
         QVERIFY(player.hasAudioOutput());
-        QVERIFY(player.position() >= where);
-        QVERIFY(player.position() < where + 96 * 2); // on from there, not from the beginning
+        player.play();
+        QTRY_VERIFY(player.position() > 0);
+
+        // Left off for long, the output goes; switched on, it comes back where the track was.
         player.stop();
+        player.rest();
         QVERIFY(!player.hasAudioOutput());
         QVERIFY(fluidSynthMapped());
+        player.play();
+        QVERIFY(player.hasAudioOutput());
+        QCOMPARE(player.state(), State::Playing);
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "FakeSound.h"
 #include "Fixtures.h"
 #include "Folders.h"
+#include "AudioSoundPlayer.h"
 #include "Geluid.h"
 #include "WavImage.h"
 

@@ -159,30 +159,21 @@ private slots:
         QCOMPARE(muziek->MediaPlayer1().state(), State::Playing);
     }
 
-    void offStopsTheSynthesizerAndOnGoesOn()
+    void musicLeftOffLetsGoOfTheOutput()
     {
-        if (FluidPlayer::installedSoundfont().isEmpty())
-            QSKIP("no General MIDI soundfont installed");
-        QVERIFY(QDir().mkdir("Geluid"));
-        QVERIFY(fixtures::writeFile("Geluid/cooleys.mid", fixtures::midiFile(8)));
-        FluidPlayer::Options options;
-        options.drivers = {QStringLiteral("file")}; // plays in real time, like a sound card
-        options.outputFile = m_workDir->filePath("music.raw");
-        auto *player = new FluidPlayer(options);
+        auto *player = new fakes::MidiPlayer(m_log);
         MuziekHost host{std::unique_ptr<MidiPlayer>(player)};
-        QCOMPARE(player->state(), State::Playing);
-        QVERIFY(player->hasAudioOutput());
-        QTRY_VERIFY(player->position() > 96);
+        host.setRestAfter(std::chrono::milliseconds(20));
+        host.MuziekAanUit(); // off
+        QTRY_COMPARE(m_log.last(), QStringLiteral("rest"));
 
+        // Switched on again in time, it keeps the output.
         host.MuziekAanUit();
-        QCOMPARE(player->state(), State::Stopped);
-        QVERIFY(!player->hasAudioOutput());
-        const int where = player->position();
-
         host.MuziekAanUit();
-        QCOMPARE(player->state(), State::Playing);
-        QVERIFY(player->hasAudioOutput());
-        QVERIFY(player->position() >= where && player->position() < where + 96 * 2);
+        host.MuziekAanUit();
+        m_log.clear();
+        QTest::qWait(60);
+        QVERIFY(!m_log.contains("rest"));
     }
 
 private:

@@ -32,6 +32,7 @@ public:
             current = State::Stopped;
     }
     State state() const override { return current; }
+    void rest() override { m_log << QStringLiteral("rest"); }
 
     State current = State::Other;
 

@@ -1,8 +1,8 @@
 // Plays one track through the program's own FluidSynth player for a while and reports the
 // process's CPU share and the memory the soundfont adds.
 //
-// There may be no sound card: FluidSynth's "file" driver then renders in real time (one audio
-// period per timer tick, as a sound card would pull it) and writes the samples to a file.
+// It needs an audio output: on a machine without a sound card, a sound server with a null sink
+// (scripts/pulse.sh) takes its place.
 //
 //   music_load [track.mid] [seconds] [--all-samples] [--driver NAME]
 
@@ -12,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <sys/resource.h>
@@ -48,7 +47,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     const bool allSamples = args.removeAll(QStringLiteral("--all-samples")) > 0;
-    QString driver = QStringLiteral("file");
+    QString driver = QStringLiteral("pulseaudio");
     if (const qsizetype at = args.indexOf(QStringLiteral("--driver")); at >= 0 && at + 1 < args.size()) {
         driver = args.at(at + 1);
         args.remove(at, 2);
@@ -60,13 +59,10 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    QTemporaryDir dir;
-    const QString output = dir.filePath(QStringLiteral("music.raw"));
     const long before = rssKiB();
 
     vorsani::FluidPlayer::Options options;
     options.drivers = {driver};
-    options.outputFile = output;
     options.dynamicSamples = !allSamples;
     vorsani::FluidPlayer player(options);
     if (!player.hasAudioOutput()) {
@@ -90,9 +86,8 @@ int main(int argc, char **argv)
     const double cpu = cpuSeconds() - cpuStart;
     const double elapsed = wall.elapsed() / 1000.0;
     const bool stillPlaying = player.state() == vorsani::MidiPlayer::State::Playing;
-    const double rendered = double(QFileInfo(output).size()) / (player.sampleRate() * 2 * 2);
 
-    // Switched off, the audio stream is closed: nothing should be synthesized any more.
+    // Switched off, the synthesizer is muted and the stream gets silence.
     player.stop();
     const double offStart = cpuSeconds();
     QElapsedTimer offWall;
@@ -106,8 +101,7 @@ int main(int argc, char **argv)
     std::printf("soundfont          %s (%s)\n", qPrintable(vorsani::FluidPlayer::installedSoundfont()),
                 allSamples ? "all samples at load" : "samples on demand");
     std::printf("driver             %s\n", qPrintable(driver));
-    std::printf("played             %.1f s wall, %.1f s of audio in the file driver's output, still playing: %s\n",
-                elapsed, rendered, stillPlaying ? "yes" : "no");
+    std::printf("played             %.1f s, still playing: %s\n", elapsed, stillPlaying ? "yes" : "no");
     std::printf("CPU                %.2f s = %.2f %% of one core\n", cpu, 100.0 * cpu / elapsed);
     std::printf("CPU switched off   %.2f s = %.2f %% of one core\n", offCpu, 100.0 * offCpu / offElapsed);
     std::printf("RSS before synth   %ld KiB\n", before);

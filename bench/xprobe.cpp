@@ -1,0 +1,256 @@
+// Watches a program on the X server from outside, as the desktop sees it: when each of its
+// windows is first mapped, and, with --ping, how long its interface thread takes to answer the
+// window manager's ping (_NET_WM_PING, sent every 5 ms to the window mapped last).
+//
+//   xprobe [--ping] [--seconds S] [--first-map] -- program [arguments...]
+//
+// Lines on standard output, times in milliseconds from the exec:
+//   map <t> <cpu ms of the program so far> <window name>
+//   slow <t> <answer ms>         a ping that took longer than 20 ms
+//   stall-max <answer ms> <t>    at the end: the slowest answer and when it was sent
+// --first-map ends (and ends the program) at the first map. Otherwise the program is ended after
+// S seconds (default 10), on SIGTERM, or earlier when it ends by itself; its pid is on the first
+// line ("pid <n>"). Run it on a screen of its own with
+// no other clients: every new top-level window counts. Reads no input; xdotool may drive the program.
+// The answers to pings go to the root window for the window manager; an X server that hands them
+// only to the client redirecting the root (the window manager) leaves the probe without them,
+// and it says so ("stall-max n/a").
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+volatile std::sig_atomic_t ended = 0;
+void endProbe(int)
+{
+    ended = 1;
+}
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+xcb_atom_t atom(xcb_connection_t *c, const char *name)
+{
+    xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+    const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+    free(r);
+    return a;
+}
+
+std::string windowName(xcb_connection_t *c, xcb_window_t w, xcb_atom_t utf8, xcb_atom_t netName)
+{
+    for (auto [property, type] : {std::pair{netName, utf8}, std::pair{xcb_atom_t(XCB_ATOM_WM_NAME), xcb_atom_t(XCB_ATOM_STRING)}}) {
+        xcb_get_property_reply_t *r = xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, type, 0, 256), nullptr);
+        std::string name;
+        if (r)
+            name.assign(static_cast<const char *>(xcb_get_property_value(r)), size_t(xcb_get_property_value_length(r)));
+        free(r);
+        if (!name.empty())
+            return name;
+    }
+    return "?";
+}
+
+long cpuMs(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const size_t close = line.rfind(')');
+    if (close == std::string::npos)
+        return -1;
+    std::vector<std::string> fields;
+    size_t at = close + 2;
+    while (at < line.size()) {
+        const size_t space = line.find(' ', at);
+        fields.push_back(line.substr(at, space - at));
+        if (space == std::string::npos)
+            break;
+        at = space + 1;
+    }
+    if (fields.size() < 13)
+        return -1;
+    const long ticks = std::atol(fields[11].c_str()) + std::atol(fields[12].c_str()); // utime, stime
+    return ticks * 1000 / sysconf(_SC_CLK_TCK);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    bool ping = false, firstMap = false;
+    double seconds = 10;
+    int at = 1;
+    for (; at < argc && std::strcmp(argv[at], "--") != 0; ++at) {
+        if (!std::strcmp(argv[at], "--ping"))
+            ping = true;
+        else if (!std::strcmp(argv[at], "--first-map"))
+            firstMap = true;
+        else if (!std::strcmp(argv[at], "--seconds") && at + 1 < argc)
+            seconds = std::atof(argv[++at]);
+    }
+    if (at + 1 >= argc) {
+        std::fprintf(stderr, "usage: xprobe [--ping] [--seconds S] [--first-map] -- program [arguments...]\n");
+        return 2;
+    }
+
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        std::fprintf(stderr, "xprobe: no X server\n");
+        return 2;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
+    const xcb_atom_t protocols = atom(c, "WM_PROTOCOLS"), netPing = atom(c, "_NET_WM_PING");
+    const xcb_atom_t utf8 = atom(c, "UTF8_STRING"), netName = atom(c, "_NET_WM_NAME");
+    xcb_flush(c);
+
+    std::signal(SIGTERM, endProbe); // ends the watch early: the summary is still written
+    std::signal(SIGINT, endProbe);
+    const Clock::time_point start = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGTERM, SIG_DFL);
+        std::signal(SIGINT, SIG_DFL);
+        execvp(argv[at + 1], argv + at + 1);
+        _exit(127);
+    }
+    std::printf("pid %d\n", int(child));
+    std::fflush(stdout);
+
+    // Mapped top-level windows, the last one pinged. Under a window manager what is mapped on the
+    // root is the manager's frame; the program's own window inside it is told by its reparenting.
+    std::vector<xcb_window_t> shown;
+    std::map<xcb_window_t, xcb_window_t> clientOf; // frame -> the program's window
+    std::vector<xcb_window_t> reparented;           // the program's windows inside a frame
+    // The root's child that holds w (a window manager's frame, or w itself).
+    auto topOf = [&](xcb_window_t w) {
+        for (;;) {
+            xcb_query_tree_reply_t *r = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+            if (!r)
+                return w;
+            const xcb_window_t parent = r->parent;
+            free(r);
+            if (parent == root || parent == XCB_NONE)
+                return w;
+            w = parent;
+        }
+    };
+    uint32_t stamp = 0, waiting = 0;   // the ping in flight, 0: none
+    Clock::time_point sent;
+    double worst = 0, worstAt = 0;
+    long answers = 0;
+    Clock::time_point nextPing = start;
+    const int fd = xcb_get_file_descriptor(c);
+
+    for (;;) {
+        if (ended || msSince(start) > seconds * 1000)
+            break;
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child)
+            break;
+        if (ping && !waiting && !shown.empty() && Clock::now() >= nextPing) {
+            xcb_client_message_event_t e{};
+            e.response_type = XCB_CLIENT_MESSAGE;
+            e.format = 32;
+            const xcb_window_t target = clientOf.count(shown.back()) ? clientOf[shown.back()] : shown.back();
+            e.window = target;
+            e.type = protocols;
+            e.data.data32[0] = netPing;
+            e.data.data32[1] = waiting = ++stamp;
+            e.data.data32[2] = target;
+            xcb_send_event(c, 0, target, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&e));
+            xcb_flush(c);
+            sent = Clock::now();
+        }
+        pollfd p{fd, POLLIN, 0};
+        poll(&p, 1, 2);
+        while (xcb_generic_event_t *event = xcb_poll_for_event(c)) {
+            const uint8_t type = event->response_type & 0x7f;
+            if (type == XCB_REPARENT_NOTIFY) {
+                auto *r = reinterpret_cast<xcb_reparent_notify_event_t *>(event);
+                if (r->parent != root)
+                    reparented.push_back(r->window);
+            } else if (type == XCB_MAP_NOTIFY) {
+                auto *m = reinterpret_cast<xcb_map_notify_event_t *>(event);
+                if (!m->override_redirect) {
+                    for (auto i = reparented.rbegin(); i != reparented.rend() && !clientOf.count(m->window); ++i) {
+                        if (topOf(*i) == m->window)
+                            clientOf[m->window] = *i;
+                    }
+                    const xcb_window_t client = clientOf.count(m->window) ? clientOf[m->window] : m->window;
+                    std::printf("map %.1f %ld %s\n", msSince(start), cpuMs(child), windowName(c, client, utf8, netName).c_str());
+                    std::fflush(stdout);
+                    shown.push_back(m->window);
+                    waiting = 0; // a ping to the window before may never come back
+                    if (firstMap) {
+                        free(event);
+                        goto done;
+                    }
+                }
+            } else if (type == XCB_UNMAP_NOTIFY || type == XCB_DESTROY_NOTIFY) {
+                const xcb_window_t w = type == XCB_UNMAP_NOTIFY ? reinterpret_cast<xcb_unmap_notify_event_t *>(event)->window
+                                                                : reinterpret_cast<xcb_destroy_notify_event_t *>(event)->window;
+                for (auto i = shown.begin(); i != shown.end();) {
+                    if (*i == w) {
+                        if (i + 1 == shown.end())
+                            waiting = 0;
+                        i = shown.erase(i);
+                    } else {
+                        ++i;
+                    }
+                }
+            } else if (type == XCB_CLIENT_MESSAGE) {
+                auto *m = reinterpret_cast<xcb_client_message_event_t *>(event);
+                if (m->data.data32[0] == netPing && waiting && m->data.data32[1] == waiting) {
+                    const double answer = std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
+                    const double when = std::chrono::duration<double, std::milli>(sent - start).count();
+                    if (answer > 20) {
+                        std::printf("slow %.1f %.1f\n", when, answer);
+                        std::fflush(stdout);
+                    }
+                    if (answer > worst) {
+                        worst = answer;
+                        worstAt = when;
+                    }
+                    waiting = 0;
+                    ++answers;
+                    nextPing = sent + std::chrono::milliseconds(5);
+                }
+            }
+            free(event);
+        }
+        if (xcb_connection_has_error(c))
+            break;
+    }
+done:
+    if (ping && answers == 0)
+        std::printf("stall-max n/a (no ping was answered)\n");
+    else if (ping)
+        std::printf("stall-max %.1f %.1f\n", worst, worstAt);
+    kill(child, SIGTERM);
+    for (int i = 0; i < 300 && waitpid(child, nullptr, WNOHANG) == 0; ++i)
+        usleep(10000);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    xcb_disconnect(c);
+    return 0;
+}

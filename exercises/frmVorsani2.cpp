@@ -1,6 +1,7 @@
 #include "frmVorsani2.h"
 
 #include "Accessible.h"
+#include "Announcer.h"
 #include "DataFailure.h"
 #include "DataFile.h"
 #include "Dialogs.h"
@@ -105,6 +106,7 @@ public:
         setFont(rowFont());
         setMargin(focusRoom());
         setFocusPolicy(Qt::TabFocus); // the mouse places without moving the keyboard's place
+        presentAsButton(this, "activated");
     }
 
     void setSelected(bool selected)
@@ -120,11 +122,12 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         QLabel::paintEvent(event);
-        if (!hasFocus() && !m_selected)
+        const bool focusMark = hasFocus() && keyboardFocusVisible();
+        if (!focusMark && !m_selected)
             return;
         QPainter p(this);
         const int w = px(2);
-        p.setPen(QPen(m_selected ? Colour::DarkBlue : Colour::Blue, w, hasFocus() ? Qt::DotLine : Qt::SolidLine));
+        p.setPen(QPen(m_selected ? Colour::DarkBlue : Colour::Blue, w, focusMark ? Qt::DotLine : Qt::SolidLine));
         p.drawRect(rect().adjusted(w / 2, w / 2, -(w + 1) / 2, -(w + 1) / 2));
     }
 
@@ -524,14 +527,20 @@ void frmVorsani2::lblAntwoord_MouseDown(int k)
 
 void frmVorsani2::lblZin2_DragDrop(int i)
 {
+    if (!model.place(i))
+        return;
+    // Said at once, as a sighted pupil sees the number land in its sentence.
+    announce(this, QStringLiteral("%1 in rij %2").arg(model.zin(i).lblZin2).arg(i + 1));
     // Placed from the keyboard, the keyboard goes on to the next answer to place.
-    if (model.place(i) && lblZin2[i]->hasFocus())
+    if (lblZin2[i]->hasFocus())
         focusNextAnswer();
 }
 
 void frmVorsani2::cmdControleer_Click()
 {
     model.check();
+    if (model.scoreShown())
+        announce(this, lblScore->accessibleName());
 }
 
 void frmVorsani2::cmdVolgende_Click()

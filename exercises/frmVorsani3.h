@@ -63,6 +63,7 @@ private:
     QPushButton *cmdInstellen = nullptr;
     QPixmap imgKaart2; // the card back
     QPixmap imgKaart3; // the card face
+    bool m_judgementSaid = false;
 };
 
 } // namespace vorsani

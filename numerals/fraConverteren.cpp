@@ -1,6 +1,7 @@
 #include "fraConverteren.h"
 
 #include "Accessible.h"
+#include "Announcer.h"
 #include "Dialogs.h"
 #include "Look.h"
 #include "Twips.h"
@@ -212,6 +213,10 @@ fraConverteren::fraConverteren(QWidget *parent) : QFrame(parent)
     connect(txtInput, &QLineEdit::textChanged, this, &fraConverteren::txtInput_Change);
 
     txtInput->setMaxLength(m_model.limit());
+    // The keyboard arrives in the number box; Tab goes on over the buttons to the direction
+    // options, so they are reached forwards too.
+    setTabOrder(cmdConverteren, optDecimaalNaarRomeins);
+    setTabOrder(optDecimaalNaarRomeins, optRomeinsNaarDecimaal);
     for (QWidget *w : std::initializer_list<QWidget *>{optDecimaalNaarRomeins, optRomeinsNaarDecimaal, cmdWissen, cmdConverteren})
         markFocus(w);
     toonModel();
@@ -264,6 +269,7 @@ void fraConverteren::cmdConverteren_Click()
         return;
     }
     toonModel();
+    announce(this, lblOutput->accessibleName()); // the answer appears away from the keyboard's place
 }
 
 void fraConverteren::txtInput_Change()

@@ -3,6 +3,7 @@
 #include "Navigator.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -103,6 +104,7 @@ private:
     std::array<QRadioButton *, 7> m_optMuziek{};
     QWidgetList m_frameWidgets;
     bool m_built = false;
+    QPointer<QWidget> m_keyboardBeforeChooser;
 };
 
 } // namespace vorsani

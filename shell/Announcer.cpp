@@ -11,7 +11,9 @@ namespace {
 
 const char *const kName = "announcer";
 
+// Its own class name, so the accessibility factory is asked for it before the one for plain widgets.
 class Announcer final : public QWidget {
+    Q_OBJECT
 public:
     explicit Announcer(QWidget *window) : QWidget(window)
     {
@@ -86,3 +88,5 @@ QAccessibleInterface *announcerInterface(QObject *object)
 }
 
 } // namespace vorsani
+
+#include "Announcer.moc"

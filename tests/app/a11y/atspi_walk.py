@@ -218,7 +218,7 @@ def screen_problems(window):
     unnamed, roles = [], []
     for obj, _ in walk(window):
         st = states(obj)
-        if 'focusable' not in st or 'showing' not in st:
+        if obj == window or 'focusable' not in st or 'showing' not in st:
             continue
         role = safe(obj.getRoleName, '?')
         if not safe(lambda: obj.name, '').strip():

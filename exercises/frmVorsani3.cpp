@@ -111,7 +111,10 @@ frmVorsani3::frmVorsani3(Vorsani3Model &model, QWidget *parent)
     connect(&model, &Vorsani3Model::boardDone, this, &frmVorsani3::showEndMessage);
     connect(&model, &Vorsani3Model::boardDealt, this, [this] { focusCard(0); }); // the keyboard goes to the new board
     // A turned face is said at once; the judgement of a pair follows in the same words.
-    connect(&model, &Vorsani3Model::cardTurned, this, [this](int c) { announce(this, this->model.kaartTekst(c)); });
+    connect(&model, &Vorsani3Model::cardTurned, this, [this](int c) {
+        m_lastFace = this->model.kaartTekst(c);
+        announce(this, m_lastFace);
+    });
     loadPicture(img01, model.img01Picture());
     refresh();
     focusCard(0); // the keyboard starts on the board
@@ -203,9 +206,15 @@ void frmVorsani3::refresh()
     imgControle->setPixmap(storedPicture(model.lastFound() ? QStringLiteral("goed.png")
                                                              : QStringLiteral("fout.png")));
     imgControle->setVisible(model.controleShown());
-    if (model.controleShown() && !m_judgementSaid)
-        announce(this, (model.lastFound() ? QStringLiteral("Juist!") : QStringLiteral("Fout"))
-                           + QStringLiteral(" Je punten : %1").arg(model.Score()));
+    if (model.controleShown() && !m_judgementSaid) {
+        QString said = (model.lastFound() ? QStringLiteral("Juist!") : QStringLiteral("Fout"))
+                       + QStringLiteral(" Je punten : %1").arg(model.Score());
+        // The sound of the judgement may have let the face be said alone; it is said again with
+        // the judgement, as a second notification cuts the first one short.
+        if (lastAnnounced(this) == m_lastFace)
+            said = m_lastFace + QLatin1Char(' ') + said;
+        announce(this, said);
+    }
     m_judgementSaid = model.controleShown();
     setSpoken(imgControle, model.controleShown() ? (model.lastFound() ? QStringLiteral("Juist!") : QStringLiteral("Fout"))
                                                    : QString());

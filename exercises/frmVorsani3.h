@@ -64,6 +64,7 @@ private:
     QPixmap imgKaart2; // the card back
     QPixmap imgKaart3; // the card face
     bool m_judgementSaid = false;
+    QString m_lastFace; // the face of the card turned last
 };
 
 } // namespace vorsani

@@ -1,6 +1,8 @@
 #include "SeriesScreen.h"
 
+
 #include "Accessible.h"
+#include "Announcer.h"
 #include "DataFailure.h"
 #include "DataFile.h"
 #include "Dialogs.h"
@@ -16,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
+#include <QTimer>
 
 namespace vorsani {
 
@@ -50,6 +54,10 @@ SeriesScreen::SeriesScreen(ScreenKind kind, SeriesModel &model, const SeriesLayo
     connectModel();
 
     loadPicture(img01, model.img01Picture());
+    // From the answer box Tab goes to what judges it, before the settings and the toolbar.
+    setTabOrder(txtAntwoord, cmdJuist);
+    setTabOrder(cmdJuist, cmdVolgende);
+    setTabOrder(cmdVolgende, cmdNogEens);
     txtAntwoord->setFocus();
 }
 
@@ -139,10 +147,26 @@ void SeriesScreen::connectModel()
 
     connect(&model, &SeriesModel::changed, this, &SeriesScreen::refresh);
     connect(&model, &SeriesModel::img01Changed, this, [this](const QString &name) { loadPicture(img01, name); });
-    connect(&model, &SeriesModel::questionShown, this, [this] { txtAntwoord->setFocus(); });
-    connect(&model, &SeriesModel::judged, this, [this] { cmdVolgende->setFocus(); });
+    connect(&model, &SeriesModel::questionShown, this, [this] {
+        txtAntwoord->setFocus();
+        announce(this, lblVraag->accessibleName());
+    });
+    connect(&model, &SeriesModel::judged, this, [this] {
+        cmdVolgende->setFocus(); // its description says the judgement
+        announce(this, lblScore->accessibleName());
+    });
     connect(&model, &SeriesModel::seriesEnded, this, &SeriesScreen::showEndMessage);
     connect(&model, &SeriesModel::dataFailed, this, &SeriesScreen::reportDataFailure);
+}
+
+void SeriesScreen::showEvent(QShowEvent *event)
+{
+    ScreenFrame::showEvent(event);
+    // The first question is said once the screen and the answer box have been read out.
+    if (!event->spontaneous() && !m_questionSaid) {
+        m_questionSaid = true;
+        QTimer::singleShot(800, this, [this] { announce(this, lblVraag->accessibleName()); });
+    }
 }
 
 void SeriesScreen::imgInstellen_Click()

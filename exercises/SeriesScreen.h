@@ -44,6 +44,7 @@ protected:
 
     virtual void refresh();
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
     // The font of the exercise buttons.
     static Font buttonFont() { return Font::arial(13).bold(); }
@@ -81,6 +82,7 @@ private:
     QLabel *lblOplossing = nullptr;
     QGroupBox *fraInstellen2 = nullptr;
     std::array<QRadioButton *, 3> opt{};
+    bool m_questionSaid = false;
 };
 
 } // namespace vorsani

@@ -1,5 +1,6 @@
 #include "frmVorsani1.h"
 
+#include "Accessible.h"
 #include "Twips.h"
 #include "Vorsani1Model.h"
 
@@ -38,6 +39,9 @@ frmVorsani1::frmVorsani1(Vorsani1Model &model, QWidget *parent)
 
     cmdWissen = button(playArea(), "cmdWissen", QStringLiteral("Wissen"), {240, 2400, 1695, 855}, buttonFont());
     connect(cmdWissen, &QPushButton::clicked, this, &frmVorsani1::cmdWissen_Click);
+    setTabOrder(cmdJuist, cmdWissen);
+    // The box itself lies below the play area at the designed size; the caret shows here instead.
+    showCaretWhileFocused(lblAntwoord, txtAntwoord);
     refresh();
 }
 

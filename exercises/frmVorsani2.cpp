@@ -1,6 +1,7 @@
 #include "frmVorsani2.h"
 
 #include "Accessible.h"
+#include "Announcer.h"
 #include "DataFailure.h"
 #include "DataFile.h"
 #include "Dialogs.h"
@@ -105,6 +106,7 @@ public:
         setFont(rowFont());
         setMargin(focusRoom());
         setFocusPolicy(Qt::TabFocus); // the mouse places without moving the keyboard's place
+        presentAsButton(this, "activated");
     }
 
     void setSelected(bool selected)
@@ -120,10 +122,11 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         QLabel::paintEvent(event);
-        if (!hasFocus() && !m_selected)
+        const bool focusMark = hasFocus() && keyboardFocusVisible();
+        if (!focusMark && !m_selected)
             return;
         QPainter p(this);
-        if (hasFocus()) {
+        if (focusMark) {
             drawFocusMark(p, rect());
             return;
         }
@@ -526,14 +529,20 @@ void frmVorsani2::lblAntwoord_MouseDown(int k)
 
 void frmVorsani2::lblZin2_DragDrop(int i)
 {
+    if (!model.place(i))
+        return;
+    // Said at once, as a sighted pupil sees the number land in its sentence.
+    announce(this, QStringLiteral("%1 in rij %2").arg(model.zin(i).lblZin2).arg(i + 1));
     // Placed from the keyboard, the keyboard goes on to the next answer to place.
-    if (model.place(i) && lblZin2[i]->hasFocus())
+    if (lblZin2[i]->hasFocus())
         focusNextAnswer();
 }
 
 void frmVorsani2::cmdControleer_Click()
 {
     model.check();
+    if (model.scoreShown())
+        announce(this, lblScore->accessibleName());
 }
 
 void frmVorsani2::cmdVolgende_Click()

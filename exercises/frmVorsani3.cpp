@@ -1,6 +1,7 @@
 #include "frmVorsani3.h"
 
 #include "Accessible.h"
+#include "Announcer.h"
 #include "ClickLabel.h"
 #include "DataFailure.h"
 #include "Dialogs.h"
@@ -109,6 +110,11 @@ frmVorsani3::frmVorsani3(Vorsani3Model &model, QWidget *parent)
     connect(&model, &Vorsani3Model::dataFailed, this, &frmVorsani3::reportDataFailure);
     connect(&model, &Vorsani3Model::boardDone, this, &frmVorsani3::showEndMessage);
     connect(&model, &Vorsani3Model::boardDealt, this, [this] { focusCard(0); }); // the keyboard goes to the new board
+    // A turned face is said at once; the judgement of a pair follows in the same words.
+    connect(&model, &Vorsani3Model::cardTurned, this, [this](int c) {
+        m_lastFace = this->model.kaartTekst(c);
+        announce(this, m_lastFace);
+    });
     loadPicture(img01, model.img01Picture());
     refresh();
     focusCard(0); // the keyboard starts on the board
@@ -197,6 +203,16 @@ void frmVorsani3::refresh()
     imgControle->setPixmap(storedPicture(model.lastFound() ? QStringLiteral("goed.png")
                                                              : QStringLiteral("fout.png")));
     imgControle->setVisible(model.controleShown());
+    if (model.controleShown() && !m_judgementSaid) {
+        QString said = (model.lastFound() ? QStringLiteral("Juist!") : QStringLiteral("Fout"))
+                       + QStringLiteral(" Je punten : %1").arg(model.Score());
+        // The sound of the judgement may have let the face be said alone; it is said again with
+        // the judgement, as a second notification cuts the first one short.
+        if (lastAnnounced(this) == m_lastFace)
+            said = m_lastFace + QLatin1Char(' ') + said;
+        announce(this, said);
+    }
+    m_judgementSaid = model.controleShown();
     setSpoken(imgControle, model.controleShown() ? (model.lastFound() ? QStringLiteral("Juist!") : QStringLiteral("Fout"))
                                                    : QString());
     setSpoken(lblBeurten, QStringLiteral("Je aantal beurten : %1").arg(model.Beurten()));
@@ -275,6 +291,8 @@ void frmVorsani3::imgInstellen_Click()
 void frmVorsani3::cmdInstellen_Click()
 {
     model.closeSettings();
+    // The frame that held the keyboard is gone: it goes to the new board, not to the toolbar.
+    focusCard(0);
 }
 
 void frmVorsani3::showEndMessage()

@@ -63,6 +63,8 @@ private:
     QPushButton *cmdInstellen = nullptr;
     QPixmap imgKaart2; // the card back
     QPixmap imgKaart3; // the card face
+    bool m_judgementSaid = false;
+    QString m_lastFace; // the face of the card turned last
 };
 
 } // namespace vorsani

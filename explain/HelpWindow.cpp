@@ -1,5 +1,6 @@
 #include "HelpWindow.h"
 
+#include "Accessible.h"
 #include "Folders.h"
 #include "HelpFrameHints.h"
 #include "Look.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -136,6 +138,16 @@ HelpWindow::HelpWindow(HelpKind kind, QWidget *parent)
 
     picEinde->setObjectName(QStringLiteral("picEinde"));
     picEinde->setGeometry(QRect(QPoint(0, 0), boxSize()));
+    // The scroll is painted; a screen reader reads the whole text behind it from the start.
+    presentAsScreen(this, QString::fromLatin1(row.caption).trimmed());
+    presentAsText(picEinde, [](const QWidget *box) {
+        const auto *help = static_cast<const HelpWindow *>(box->window());
+        return help->scroll().HelpRegels().join(QLatin1Char('\n'));
+    });
+    picEinde->setFocusPolicy(Qt::StrongFocus);
+    setSpoken(picEinde, QString::fromLatin1(row.caption).trimmed(),
+              QStringLiteral("Met Escape ga je terug naar het scherm achter dit venster."));
+    picEinde->setFocus();
 
     connect(cmdEinde, &QPushButton::clicked, this, &HelpWindow::cmdEinde_Click);
 
@@ -180,6 +192,34 @@ void HelpWindow::cmdEinde_Click()
 {
     tmrVeld->stop();
     close();
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Escape) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    giveKeyboardBack();
+}
+
+bool HelpWindow::focusNextPrevChild(bool next)
+{
+    // Until "Sluiten" shows there is nothing here to Tab to: Tab leaves, as Escape does.
+    if (cmdEinde->isHidden()) {
+        giveKeyboardBack();
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
+// The window goes on scrolling; the keyboard goes back to the screen behind it, as a click on
+// that screen would.
+void HelpWindow::giveKeyboardBack()
+{
+    if (QWidget *behind = screenBehind(this))
+        behind->activateWindow();
 }
 
 void HelpWindow::showEvent(QShowEvent *event)

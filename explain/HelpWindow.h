@@ -56,10 +56,13 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void Openen();
+    void giveKeyboardBack();
     QPoint designedPlace() const;
 
     HelpKind m_kind;

@@ -1,6 +1,7 @@
 #include "fraConverteren.h"
 
 #include "Accessible.h"
+#include "Announcer.h"
 #include "Dialogs.h"
 #include "Look.h"
 #include "Twips.h"
@@ -202,6 +203,10 @@ fraConverteren::fraConverteren(QWidget *parent) : QFrame(parent)
     connect(txtInput, &QLineEdit::textChanged, this, &fraConverteren::txtInput_Change);
 
     txtInput->setMaxLength(m_model.limit());
+    // The keyboard arrives in the number box; Tab goes on over the buttons to the direction
+    // options, so they are reached forwards too.
+    setTabOrder(cmdConverteren, optDecimaalNaarRomeins);
+    setTabOrder(optDecimaalNaarRomeins, optRomeinsNaarDecimaal);
     toonModel();
 }
 
@@ -252,6 +257,7 @@ void fraConverteren::cmdConverteren_Click()
         return;
     }
     toonModel();
+    announce(this, lblOutput->accessibleName()); // the answer appears away from the keyboard's place
 }
 
 void fraConverteren::txtInput_Change()

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QLabel;
 class QWidget;
 
 // What a screen reader says of a control, and the keys that make a screen usable without a mouse.
@@ -19,5 +20,32 @@ void markFocus(QWidget *widget);
 // Enter on `control` (an option, a check box) presses `button`, the button that closes its frame.
 // On an option Enter first chooses that option.
 void pressOnEnter(QWidget *control, QAbstractButton *button);
+
+} // namespace vorsani
+
+namespace vorsani {
+
+// The role and actions a screen reader, switch access or voice control find on our own controls:
+// clickable pictures and texts are push buttons (or links) with a Press action, the screens are
+// windows named with their fixed caption, a painted text offers its whole text. Installed once
+// when the application starts, before any widget is asked for.
+void installAccessibleRoles();
+
+// `widget` presses by emitting its signal `signal` (a name without arguments, as "clicked").
+void presentAsButton(QWidget *widget, const char *signal);
+// `widget` is a link that opens by emitting its signal `signal`.
+void presentAsLink(QWidget *widget, const char *signal);
+// A window whose title moves: a screen reader names it with the fixed `caption`.
+void presentAsScreen(QWidget *window, const QString &caption);
+// A painted text: the screen reader reads `text()` of it, from the start, line by line.
+void presentAsText(QWidget *widget, QString (*text)(const QWidget *));
+
+// While `box` has the keyboard, `readBack` (a label that shows what is typed in it) draws a caret
+// after its text, for a box that lies out of sight.
+void showCaretWhileFocused(QLabel *readBack, QWidget *box);
+
+// True once the keyboard is in use and until the mouse is pressed again: only then does a control
+// draw the mark of the keyboard's place, as browsers show :focus-visible.
+bool keyboardFocusVisible();
 
 } // namespace vorsani

@@ -1,5 +1,6 @@
 #include "ClickLabel.h"
 
+#include "Accessible.h"
 #include "Look.h"
 
 #include <QKeyEvent>
@@ -13,6 +14,7 @@ ClickLabel::ClickLabel(QWidget *parent)
 {
     // Tab only: a click with the mouse must not pull the keyboard away from the box being typed in.
     setFocusPolicy(Qt::TabFocus);
+    presentAsButton(this, "clicked");
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent *event)
@@ -46,7 +48,7 @@ void ClickLabel::keyPressEvent(QKeyEvent *event)
 void ClickLabel::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
-    if (!hasFocus())
+    if (!hasFocus() || !keyboardFocusVisible())
         return;
     QPainter p(this);
     drawFocusMark(p, rect());

@@ -1,5 +1,6 @@
 #include "FullScreenWindow.h"
 
+#include "Accessible.h"
 #include "Look.h"
 #include "Twips.h"
 
@@ -19,6 +20,7 @@ FullScreenWindow::FullScreenWindow(const QString &objectName, const QString &cap
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(caption);
+    presentAsScreen(this, caption.trimmed()); // named by its caption while the title moves
     setFill(this, Colour::LightGrey);
     // Room for the play area and what lies just below it, when the window is not maximised yet.
     resize(designedWindowSize());

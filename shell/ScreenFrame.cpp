@@ -191,6 +191,7 @@ void ScreenFrame::imgMuziek_Click()
 
 void ScreenFrame::imgMuziek2_Click()
 {
+    m_keyboardBeforeChooser = QApplication::focusWidget();
     m_fraMuziek->show();
     // The keyboard goes into the chooser, on the track that plays now (or the first), before the
     // icon that opened it is switched off.
@@ -214,8 +215,14 @@ void ScreenFrame::cmdMuziekKeuze_Click()
     // not wander to whatever control comes next.
     const bool keyboardInside = m_fraMuziek->isAncestorOf(QApplication::focusWidget());
     m_imgMuziek2->setEnabled(true);
-    if (keyboardInside)
-        m_imgMuziek2->setFocus(Qt::TabFocusReason);
+    if (keyboardInside) {
+        // Where the keyboard was when the chooser opened: the answer box for a mouse pupil,
+        // the chooser's icon for a keyboard pupil.
+        QWidget *back = m_keyboardBeforeChooser;
+        if (!back || !back->isEnabled() || !back->isVisible() || m_fraMuziek->isAncestorOf(back) || back->window() != window())
+            back = m_imgMuziek2;
+        back->setFocus(Qt::TabFocusReason);
+    }
     m_fraMuziek->hide();
     navigator().music().KiesMuziek();
 }

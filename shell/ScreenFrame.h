@@ -4,6 +4,7 @@
 #include "Navigator.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -100,6 +101,7 @@ private:
     ClickLabel *m_imgMuziek2 = nullptr;
     std::array<QRadioButton *, 7> m_optMuziek{};
     QWidgetList m_frameWidgets;
+    QPointer<QWidget> m_keyboardBeforeChooser;
 };
 
 } // namespace vorsani

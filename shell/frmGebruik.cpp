@@ -37,6 +37,7 @@ void openLink(const QUrl &url)
 ClickLabel *addLink(QWidget *parent, const char *name, const QString &text, TwRect where)
 {
     auto *link = new ClickLabel(parent);
+    presentAsLink(link, "clicked");
     link->setObjectName(QLatin1String(name));
     link->setText(text);
     link->setFont(Font::arial(12).bold().underline());

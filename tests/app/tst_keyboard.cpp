@@ -1,3 +1,4 @@
+#include "Announcer.h"
 #include "ClickLabel.h"
 #include "FakeWaiter.h"
 #include "Finders.h"
@@ -21,6 +22,7 @@
 #include "frmVorsani3.h"
 #include "frmVorsani4.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -31,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -40,6 +43,11 @@ using fakes::cardsOf;
 using fakes::child;
 
 namespace {
+
+QAccessibleInterface *readerView(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
 
 // Shows `window` and waits until it has the keyboard.
 bool showActive(QWidget *window)
@@ -347,6 +355,177 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(m_fakes->navigator.roads, QStringList{QStringLiteral("menu")});
         QTRY_VERIFY(!alive);
+    }
+
+    // What switch access and a screen reader find: clickable pictures and texts are push buttons
+    // or links with a Press action that clicks them; a screen is a window named by its caption.
+    void pressableThroughAccessibility()
+    {
+        std::unique_ptr<frmGebruik> screen(new frmGebruik);
+        QVERIFY(showActive(screen.get()));
+        QAccessibleInterface *window = readerView(screen.get());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), screen->windowTitle().trimmed());
+        QAccessibleInterface *link = readerView(child(screen.get(), "lblMail"));
+        QCOMPARE(link->role(), QAccessible::Link);
+        QVERIFY(link->actionInterface());
+        QVERIFY(link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(m_fakes->links.opened, QList<QUrl>{frmGebruik::mailUrl()});
+
+        std::unique_ptr<frmVorsani3> cards(frmVorsani3::open(*m_model3));
+        QVERIFY(showActive(cards.get()));
+        for (const char *name : {"lblKaart4", "imgHelp"}) {
+            QAccessibleInterface *control = readerView(child(cards.get(), name));
+            QCOMPARE(control->role(), QAccessible::Button);
+            control->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }
+        QTRY_COMPARE(m_model3->kant(4), Vorsani3Model::Kant::Open);
+        QCOMPARE(m_fakes->navigator.roads.last(), QStringLiteral("help%1").arg(int(HelpOefening3)));
+
+        std::unique_ptr<frmVorsani2> rows(frmVorsani2::open(*m_model2));
+        QVERIFY(showActive(rows.get()));
+        QAccessibleInterface *answer = readerView(child(rows.get(), "lblAntwoord0"));
+        QCOMPARE(answer->role(), QAccessible::Button);
+        QCOMPARE(readerView(child(rows.get(), "lblZin20"))->role(), QAccessible::Button);
+    }
+
+    // What changes away from the keyboard's place is said: a card's face with the judgement and
+    // points, a placement in exercise 2, the question of exercise 1 and the score after a judgement.
+    void changesAreAnnounced()
+    {
+        std::unique_ptr<frmVorsani3> cards(frmVorsani3::open(*m_model3));
+        QVERIFY(showActive(cards.get()));
+        const auto [a, b] = cardsOf(*m_model3, 0);
+        m_model3->turn(a);
+        QTRY_COMPARE(lastAnnounced(cards.get()), m_model3->kaartTekst(a));
+        m_model3->turn(b);
+        QTRY_VERIFY(lastAnnounced(cards.get()).endsWith(QStringLiteral("Juist! Je punten : 1")));
+
+        std::unique_ptr<frmVorsani2> rows(frmVorsani2::open(*m_model2));
+        QVERIFY(showActive(rows.get()));
+        child(rows.get(), "lblAntwoord0")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        child(rows.get(), "lblZin22")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTRY_COMPARE(lastAnnounced(rows.get()), m_model2->zin(2).lblZin2 + QStringLiteral(" in rij 3"));
+
+        std::unique_ptr<frmVorsani1> series(frmVorsani1::open(*m_model1));
+        QVERIFY(showActive(series.get()));
+        const QString question = m_model1->lblOpgave() + QLatin1Char(' ') + m_model1->lblVraag();
+        QTRY_COMPARE(lastAnnounced(series.get()), question);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("X"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(lastAnnounced(series.get()).startsWith(QStringLiteral("JE SCORE IS")));
+    }
+
+    // A help window takes the keyboard but gives it back with Escape or Tab while it scrolls on;
+    // its whole text is there for a screen reader, whose description names the key.
+    void helpWindowGivesKeyboardBack_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+    }
+    void helpWindowGivesKeyboardBack()
+    {
+        QFETCH(int, key);
+        frmMenu menu;
+        QVERIFY(showActive(&menu));
+        QPointer<HelpWindow> help = openHelpWindow(HelpMenu);
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QWidget *text = child(help, "picEinde");
+        QTRY_COMPARE(QApplication::focusWidget(), text);
+        QAccessibleInterface *reader = readerView(text);
+        QVERIFY(reader->textInterface());
+        QCOMPARE(reader->textInterface()->text(0, reader->textInterface()->characterCount()),
+                 help->scroll().HelpRegels().join(QLatin1Char('\n')));
+        QVERIFY(reader->text(QAccessible::Description).contains(QStringLiteral("Escape")));
+
+        QTest::keyClick(text, Qt::Key(key));
+        QTRY_VERIFY(menu.isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), child(&menu, "cmdOefening1"));
+        QVERIFY(help && help->isVisible());
+        QVERIFY(child<QTimer>(help, "tmrVeld")->isActive());
+        help->close();
+    }
+
+    // A chooser used with the mouse gives the keyboard back to the answer box it was in.
+    void chooserGivesKeyboardBack()
+    {
+        std::unique_ptr<frmVorsani1> series(frmVorsani1::open(*m_model1));
+        QVERIFY(showActive(series.get()));
+        auto *box = child(series.get(), "txtAntwoord");
+        QCOMPARE(QApplication::focusWidget(), box);
+        QTest::mouseClick(child(series.get(), "imgMuziek2"), Qt::LeftButton);
+        QVERIFY(child(series.get(), "fraMuziek")->isVisible());
+        QTest::mouseClick(child(series.get(), "optMuziek3"), Qt::LeftButton);
+        QTest::mouseClick(child(series.get(), "cmdMuziekKeuze"), Qt::LeftButton);
+        QVERIFY(!child(series.get(), "fraMuziek")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), box);
+    }
+
+    // "Sluiten" in the settings of exercise 3 deals a new board; the keyboard goes to its first card.
+    void settingsFrameGivesKeyboardToTheBoard()
+    {
+        std::unique_ptr<frmVorsani3> cards(frmVorsani3::open(*m_model3));
+        QVERIFY(showActive(cards.get()));
+        auto *instellen = child(cards.get(), "imgInstellen");
+        instellen->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(instellen, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), child(cards.get(), "chkGeluid"));
+        child(cards.get(), "cmdInstellen")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(!child(cards.get(), "fraInstellen4")->isVisible());
+        QCOMPARE(focusedCard(cards.get()), 0);
+    }
+
+    // Tab goes to a screen's own controls before the toolbar: "Juist ?" right after the answer
+    // box, and the converter's direction options after its buttons.
+    void tabReachesTheScreenFirst()
+    {
+        std::unique_ptr<frmVorsani1> series(frmVorsani1::open(*m_model1));
+        QVERIFY(showActive(series.get()));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("X"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), child(series.get(), "cmdJuist"));
+
+        std::unique_ptr<frmInfo> info(new frmInfo);
+        QVERIFY(showActive(info.get()));
+        auto *converter = child(info.get(), "fraConverteren");
+        info->cmdInfo_MouseMove(7); // "De Omzetter"
+        QVERIFY(converter->isVisible());
+        QCOMPARE(QApplication::focusWidget(), child(info.get(), "txtInput"));
+        QStringList reached;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(reached.mid(0, 3), (QStringList{"cmdWissen", "cmdConverteren", "optDecimaalNaarRomeins"}));
+    }
+
+    // The answer box of exercise 1 lies out of sight: while it has the keyboard, the answer label
+    // shows a caret; the focus mark shows only once the keyboard is used.
+    void caretAndFocusMarkShowWhereTheKeyboardIs()
+    {
+        std::unique_ptr<frmVorsani1> series(frmVorsani1::open(*m_model1));
+        QVERIFY(showActive(series.get()));
+        auto *readBack = child(series.get(), "lblAntwoord");
+        QCOMPARE(QApplication::focusWidget(), child(series.get(), "txtAntwoord"));
+        const QImage withCaret = readBack->grab().toImage();
+        child(series.get(), "imgHelp")->setFocus(Qt::TabFocusReason);
+        QVERIFY(readBack->grab().toImage() != withCaret);
+
+        std::unique_ptr<frmVorsani3> cards(frmVorsani3::open(*m_model3));
+        QVERIFY(showActive(cards.get()));
+        auto *card = child(cards.get(), "lblKaart0");
+        QTest::mouseClick(child(cards.get(), "lblKaart5"), Qt::LeftButton); // a mouse pupil
+        card->setFocus(Qt::TabFocusReason);
+        const QImage byMouse = card->grab().toImage();
+        QTest::keyClick(card, Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), card);
+        QVERIFY(card->grab().toImage() != byMouse);
     }
 
 private:

@@ -11,7 +11,9 @@ With Orca beside it, slowly, to read what Orca says at each step:
     grep 'SPEECH OUTPUT' orca.log
 
 Two kinds of checks: MUST ones fail the run; PENDING ones are reported as "expected failure"
-while they fail and as "now holds" once they pass (then move them to MUST).
+while they fail and as "now holds" once they pass (then move them to MUST). A change a screen
+reader presents is an event it speaks: a notification becoming visible with the words as its name,
+focus arriving on an object that carries them, or an announcement.
 """
 import os
 import subprocess
@@ -216,7 +218,7 @@ def screen_problems(window):
     unnamed, roles = [], []
     for obj, _ in walk(window):
         st = states(obj)
-        if 'focusable' not in st or 'showing' not in st:
+        if obj == window or 'focusable' not in st or 'showing' not in st:
             continue
         role = safe(obj.getRoleName, '?')
         if not safe(lambda: obj.name, '').strip():
@@ -271,7 +273,7 @@ def check_screen(app, report, title, window):
     report.tree(title, window)
     unnamed, roles = screen_problems(window)
     report.must('%s: every focusable control has a name' % title, unnamed)
-    report.later('%s: every focusable control has a role that fits and can be pressed' % title, roles)
+    report.must('%s: every focusable control has a role that fits and can be pressed' % title, roles)
 
 
 def since(app, start):
@@ -304,10 +306,25 @@ def run(app, report):
         screen = app.window('OEFENING  %d' % n)
         check_screen(app, report, 'exercise %d' % n, screen)
         if n in (1, 4):
+            pump(1.0)  # said once the screen and its answer box have been read out
             question = find(screen, 'label', test=lambda o: ' : ' in o.name and not o.name.endswith(':'))
             text = question.name if question else ' : '
-            report.later('exercise %d: the question is spoken when the screen opens' % n,
-                         [] if spoken(since(app, start), text) else ['no event carries "%s"' % text])
+            report.must('exercise %d: the question is spoken when the screen opens' % n,
+                        [] if spoken(since(app, start), text) else ['no event carries "%s"' % text])
+        if n == 2:
+            answer = find(screen, 'push button', test=lambda o: o.name.startswith('Antwoord') or
+                          ('focused' in states(o)))
+            if answer:
+                start = len(app.events)
+                press(answer)
+                pump(0.5)
+                gap = find(screen, test=lambda o: 'focused' in states(o))
+                if gap:
+                    press(gap)
+                pump(1.0)
+                report.events('placing an answer', since(app, start))
+                report.must('exercise 2: a placement is spoken',
+                            [] if spoken(since(app, start), ' in rij ') else ['no event carries "in rij"'])
         if n == 3:
             card = find(screen, test=lambda o: 'kaartje' in (o.name or '').lower())
             if card:
@@ -316,7 +333,7 @@ def run(app, report):
                 pump(1.0)
                 report.events('turning a card', since(app, start))
                 turned = [e for e in since(app, start) if spoken([e], '')]
-                report.later('exercise 3: turning a card is spoken',
+                report.must('exercise 3: turning a card is spoken',
                              [] if turned else ['no notification, focus or announcement event'])
         report.events('exercise %d' % n, since(app, start))
         close = find(screen, test=lambda o: o.name == 'AFSLUITEN')
@@ -326,6 +343,22 @@ def run(app, report):
             report.must('exercise %d: a control named to close the screen' % n, ['none found'])
             return
         menu = app.window('VORSANI', 10, holding='Oefening 1')
+
+    help_icon = find(menu, 'push button', test=lambda o: o.name.startswith('HELP'))
+    report.must('the main menu: a help icon as a push button', [] if help_icon else ['missing'])
+    if help_icon:
+        press(help_icon)
+        readable = lambda o: 'Escape' in (o.description or '') and safe(o.queryText)
+        help_text = app.wait(lambda: next((t for w in app.windows() for t in [find(w, test=readable)] if t), None),
+                             10, 'the text of a help window')
+        count = safe(lambda: help_text.queryText().characterCount, 0)
+        report.must('a help window: its whole text is there to read', [] if count > 200 else
+                    ['%d characters' % count])
+        keys('Escape')
+        pump(0.5)
+        back = find(menu, test=lambda o: 'focused' in states(o))
+        report.must('a help window: Escape gives the keyboard back to the screen behind',
+                    [] if back else ['nothing on the menu has the keyboard'])
 
     rules = find(menu, 'push button', 'De regels')
     report.must('the main menu: a push button "De regels"', [] if rules else ['missing'])
@@ -350,7 +383,7 @@ def run(app, report):
             press(convert)
             pump(1.0)
             report.events('converting 1999', since(app, start))
-            report.later('the converter: the result is spoken',
+            report.must('the converter: the result is spoken',
                          [] if spoken(since(app, start), 'MCMXCIX') else ['no event carries "MCMXCIX"'])
         else:
             report.must('the information screen: the converter\'s number box and button', ['missing'])

@@ -1,0 +1,116 @@
+#!/usr/bin/python3
+"""A keyboard walk through the real program for reading what Orca says (not a test):
+the name, two questions of exercise 1 (one right, one wrong), exercise 2 placed and checked,
+exercise 3 until a pair and a miss, the converter, and a help window read with say-all.
+
+    session.sh --orca orca.log -- orca_walk.py PROGRAM
+    grep 'SPEECH OUTPUT' orca.log
+"""
+import os
+import sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from atspi_walk import *  # noqa
+
+P = 3.0
+ROMAN = {'I': 1, 'V': 5, 'X': 10, 'L': 50, 'C': 100, 'D': 500, 'M': 1000}
+
+def to_int(s):
+    s = s.strip()
+    if s.isdigit():
+        return int(s)
+    if not s or any(c not in ROMAN for c in s):
+        return None
+    total = 0
+    for i, c in enumerate(s):
+        v = ROMAN[c]
+        total += -v if i + 1 < len(s) and ROMAN[s[i + 1]] > v else v
+    return total
+
+def to_roman(n):
+    out = ''
+    for v, r in [(1000,'M'),(900,'CM'),(500,'D'),(400,'CD'),(100,'C'),(90,'XC'),(50,'L'),(40,'XL'),(10,'X'),(9,'IX'),(5,'V'),(4,'IV'),(1,'I')]:
+        while n >= v:
+            out += r; n -= v
+    return out
+
+def mark(t):
+    print('=== ' + t, flush=True)
+
+def focus_and(obj, *k):
+    obj.queryComponent().grabFocus(); pump(0.5); keys(*k); pump(P)
+
+def main():
+    app = Program(sys.argv[1])
+    try:
+        prompt = app.window('JE NAAM IS ...', 20); pump(P)
+        mark('name'); typed('Anna'); pump(1); keys('Return'); pump(P)
+        menu = app.window('VORSANI', 10, holding='Oefening 1'); pump(P)
+        mark('exercise 1'); keys('Return'); pump(P); keys('Return'); pump(P + 2)
+        screen = app.window('OEFENING  1')
+        for q in range(2):
+            question = find(screen, 'label', test=lambda o: ' : ' in o.name and not o.name.endswith(':'))
+            num = question.name.rsplit(':', 1)[1].strip()
+            n = to_int(num)
+            answer = to_roman(n) if num.isdigit() else str(n)
+            typed(answer if q == 0 else 'X'); pump(1)
+            keys('Return'); pump(P)      # Juist ?
+            keys('Return'); pump(P)      # Volgende
+        close = find(screen, test=lambda o: o.name == 'AFSLUITEN'); focus_and(close, 'Return')
+        menu = app.window('VORSANI', 10, holding='Oefening 1'); pump(1)
+        mark('exercise 2'); focus_and(find(menu, 'push button', 'Oefening 2'), 'Return'); keys('Return'); pump(P + 2)
+        screen = app.window('OEFENING  2')
+        for i in range(10):
+            keys('space'); pump(1.5 if i > 1 else P); keys('space'); pump(1.5 if i > 1 else P)
+        keys('space'); pump(P + 2)   # Juist ?
+        keys('Return'); pump(P)
+        close = find(screen, test=lambda o: o.name == 'AFSLUITEN'); focus_and(close, 'Return')
+        menu = app.window('VORSANI', 10, holding='Oefening 1'); pump(1)
+        mark('exercise 3'); focus_and(find(menu, 'push button', 'Oefening 3'), 'Return'); keys('Return'); pump(P + 2)
+        screen = app.window('OEFENING  3')
+        cards = lambda: [find(screen, test=lambda o, c=c: o.name == 'kaartje %d' % c or
+                              (o.description or '').startswith('kaartje %d,' % c)) for c in range(1, 13)]
+        faces = {}
+        def turn(c):
+            card = cards()[c]
+            focus_and(card, 'Return')
+            name = cards()[c].name if cards()[c] else ''
+            return name
+        # first: a miss or pair at random, then find a known pair
+        got_pair = got_miss = False
+        tries = 0
+        while not (got_pair and got_miss) and tries < 12:
+            tries += 1
+            known = None
+            for a in faces:
+                for b in faces:
+                    if a < b and to_int(faces[a]) == to_int(faces[b]):
+                        known = (a, b)
+            if known and not got_pair:
+                turn(known[0]); pump(0.5); turn(known[1]); pump(P); got_pair = True
+                faces.pop(known[0]); faces.pop(known[1]); continue
+            unknown = [c for c in range(12) if c not in faces and cards()[c] is not None and cards()[c].name.startswith('kaartje')]
+            a = unknown[0]
+            faces[a] = turn(a)
+            b = unknown[1]
+            # read b's face while open
+            card = cards()[b]; card.queryComponent().grabFocus(); pump(0.5); keys('Return'); pump(0.3)
+            faces[b] = app.events and [e for e in app.events if 'showing' in e.type and safe(e.source.getRoleName) == 'notification']
+            faces[b] = safe(lambda: faces[b][-1].source.name, '').split(' ')[0]
+            pump(P)
+            if to_int(faces[a]) == to_int(faces[b]):
+                got_pair = True; faces.pop(a); faces.pop(b)
+            else:
+                got_miss = True
+        close = find(screen, test=lambda o: o.name == 'AFSLUITEN'); focus_and(close, 'Return')
+        menu = app.window('VORSANI', 10, holding='Oefening 1'); pump(1)
+        mark('converter'); focus_and(find(menu, 'push button', 'De regels'), 'Return'); pump(P)
+        info = app.window('DE  REGELS')
+        focus_and(find(info, 'push button', 'Hulpmiddel'), 'Tab'); pump(1)
+        typed('1999'); keys('Return'); pump(P + 1)
+        mark('help'); focus_and(find(info, test=lambda o: o.name.startswith('HELP')), 'Return'); pump(P + 2)
+        keys('KP_Add'); pump(25)
+        keys('Escape'); pump(P)
+    finally:
+        app.stop()
+
+main()

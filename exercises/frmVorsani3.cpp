@@ -11,6 +11,7 @@
 #include "Vorsani3Model.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -80,8 +81,33 @@ TwRect cardRect(int c)
 
 } // namespace
 
+namespace {
+
+// The first picture the game cannot do without that is missing: the card back, the card face or one
+// of the six pictures under the cards; empty when all are there.
+QString missingPicture()
+{
+    QStringList needed{QStringLiteral("soldaat2.gif"), QStringLiteral("kaart2.gif")};
+    for (int n = 1; n <= 6; ++n)
+        needed << QStringLiteral("vorsani%1.jpg").arg(n);
+    for (const QString &name : needed) {
+        if (!pictureReadable(name))
+            return name;
+    }
+    return {};
+}
+
+} // namespace
+
 frmVorsani3 *frmVorsani3::open(Vorsani3Model &model, QWidget *parent)
 {
+    // Without its card backs the whole picture would show from the start and the game is pointless.
+    if (const QString missing = missingPicture(); !missing.isEmpty()) {
+        leaveAtOpening({QStringLiteral("Plaatje ontbreekt"),
+                        QStringLiteral("Het plaatje %1 ontbreekt of kan niet gelezen worden.\nDe oefening kan niet beginnen.")
+                            .arg(QDir::toNativeSeparators(beeldPath(missing)))});
+        return nullptr;
+    }
     if (Form_Load(model))
         return new frmVorsani3(model, parent);
     leaveAtOpening(model.failure());

@@ -3,6 +3,7 @@
 #include "Folders.h"
 #include "Twips.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
@@ -23,6 +24,15 @@ void loadPicture(QLabel *area, const QString &beeldName)
         return;
     }
     area->setPixmap(QPixmap::fromImage(first));
+}
+
+bool pictureReadable(const QString &beeldName)
+{
+    const QString path = beeldPath(beeldName);
+    if (!QFileInfo(path).isFile())
+        return false;
+    QImageReader reader(path);
+    return reader.canRead();
 }
 
 QPixmap storedPicture(const QString &name)

@@ -13,6 +13,10 @@ namespace vorsani {
 // A missing or unreadable file leaves the area empty.
 void loadPicture(QLabel *area, const QString &beeldName);
 
+// Whether the Beeld picture is there and reads as a picture: a game that cannot do without it asks
+// at its opening.
+bool pictureReadable(const QString &beeldName);
+
 // A picture stored with the program, ":/img/<name>", e.g. "goed.png" or "toolbar/help.png".
 // Empty pixmap when it is not there.
 QPixmap storedPicture(const QString &name);

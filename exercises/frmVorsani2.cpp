@@ -168,6 +168,8 @@ public:
         QPalette p = palette();
         p.setColor(QPalette::WindowText, Colour::DarkBlue);
         p.setColor(QPalette::Window, Colour::LightYellow);
+        // A placed answer stays readable on the screen's light grey (3 to 1), as disabled text is.
+        p.setColor(QPalette::Disabled, QPalette::WindowText, Colour::PlacedGrey);
         setPalette(p);
     }
 

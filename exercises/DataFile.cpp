@@ -1,6 +1,7 @@
 #include "DataFile.h"
 
 #include "Numerals.h"
+#include "RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -135,8 +136,9 @@ DataLine LeesRegel(const QString &file, int r, int minFields)
 
 DataLine LeesRegel(const QString &file, int r, const LineFormat &format, int minFields)
 {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) {
+    // Only a regular file: a FIFO or a device in its place is missing, and reading stops at line r.
+    QFile in;
+    if (!openRegularFile(in, file)) {
         return failure(DataLine::Error::FileMissing,
                        QStringLiteral("Het bestand %1 ontbreekt of kan niet gelezen worden.").arg(shownName(file))
                            + kCannotBegin);

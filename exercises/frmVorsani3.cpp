@@ -13,7 +13,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -68,8 +67,7 @@ const Font kCountFont = Font::arial(20).bold();
 // The first frame of a Beeld picture; empty when it cannot be read.
 QPixmap beeldPixmap(const QString &name)
 {
-    QImageReader reader(beeldPath(name));
-    return QPixmap::fromImage(reader.read());
+    return QPixmap::fromImage(readBeeldPicture(name));
 }
 
 // Card c lies in column c div 3 and row c mod 3.

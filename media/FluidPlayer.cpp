@@ -1,5 +1,7 @@
 #include "FluidPlayer.h"
 
+#include "RegularFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QtDebug>
@@ -165,6 +167,11 @@ bool FluidPlayer::loadSoundfont(const Options &options)
         report(QStringLiteral("no General MIDI soundfont installed"));
         return false;
     }
+    // FluidSynth would open a FIFO and wait, or read a device for ever.
+    if (QFile soundfont; !openRegularFile(soundfont, path)) {
+        report(QStringLiteral("soundfont %1 cannot be loaded").arg(path));
+        return false;
+    }
     const int id = m_fluid->synth_sfload(m_synth.get(), QFile::encodeName(path).constData(), 1);
     if (id == FLUID_FAILED) {
         report(QStringLiteral("soundfont %1 cannot be loaded").arg(path));
@@ -207,12 +214,11 @@ void FluidPlayer::open(const QString &path)
     m_player.reset();
     m_paused = false;
 
-    QFile file(path);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
+    // Only a regular file of a tune's size: a FIFO, a device or a flood in its place is not read.
+    const std::optional<QByteArray> read = readRegularFile(path, MaxTuneBytes);
+    const QByteArray bytes = read.value_or(QByteArray());
     bool playable = false;
-    if (!file.isOpen() || file.error() != QFileDevice::NoError)
+    if (!read)
         report(QStringLiteral("track %1 cannot be read").arg(path));
     else if (!looksLikeMidiFile(bytes))
         report(QStringLiteral("track %1 is not a MIDI file").arg(path));

@@ -3,7 +3,9 @@
 #include "Folders.h"
 #include "Twips.h"
 
-#include <QFileInfo>
+#include "RegularFile.h"
+
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
@@ -12,12 +14,23 @@
 
 namespace vorsani {
 
+QImage readBeeldPicture(const QString &beeldName)
+{
+    const std::optional<QByteArray> bytes = readRegularFile(beeldPath(beeldName), MaxPictureBytes);
+    if (!bytes)
+        return {};
+    QBuffer buffer;
+    buffer.setData(*bytes);
+    QImageReader reader(&buffer);
+    reader.setAllocationLimit(MaxPictureMegabytes); // a small file may still claim a huge picture
+    return reader.read();                           // only the first frame of an animated GIF
+}
+
 void loadPicture(QLabel *area, const QString &beeldName)
 {
     if (!area)
         return;
-    QImageReader reader(beeldPath(beeldName));
-    const QImage first = reader.read(); // only the first frame of an animated GIF
+    const QImage first = readBeeldPicture(beeldName);
     area->setScaledContents(true);
     if (first.isNull()) {
         area->clear();
@@ -28,11 +41,7 @@ void loadPicture(QLabel *area, const QString &beeldName)
 
 bool pictureReadable(const QString &beeldName)
 {
-    const QString path = beeldPath(beeldName);
-    if (!QFileInfo(path).isFile())
-        return false;
-    QImageReader reader(path);
-    return reader.canRead();
+    return !readBeeldPicture(beeldName).isNull();
 }
 
 QPixmap storedPicture(const QString &name)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCursor>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -8,6 +9,11 @@
 class QLabel;
 
 namespace vorsani {
+
+// The first frame of a Beeld picture; a null image when it is missing, no regular file, larger than
+// MaxPictureBytes, or would decode to more than MaxPictureMegabytes.
+QImage readBeeldPicture(const QString &beeldName);
+constexpr int MaxPictureMegabytes = 64;
 
 // Shows a Beeld picture stretched over the whole label (first frame of a GIF).
 // A missing or unreadable file leaves the area empty.

@@ -12,3 +12,6 @@ for what in help 1 2 3 4; do
   heaptrack_print "$out/soak-$what".zst 2>/dev/null |
     grep -E '^(calls to allocation functions|peak heap memory consumption|total memory leaked)' | sed 's/^/    /'
 done
+# The real screens, offscreen, without heaptrack (which would slow the drawing tenfold): resident
+# memory and heap after each cycle.
+"$build/tools/soak/soak" screens

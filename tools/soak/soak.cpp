@@ -5,6 +5,7 @@
 //                 minute, the four exercises played a while, the converter at work; resident memory
 //                 and heap after every cycle, to see where they level off
 // A second argument scales the rounds (soak 2 10 runs 10,000 rounds; soak screens 2 runs 60 cycles).
+// A third narrows the screens to soak: any of h (help), 1 to 4 (the exercises), i (the converter).
 // Dialogs, sound and the memory game's pause are stand-ins that keep nothing, so whatever grows
 // belongs to the program. Run from anywhere: it works in the program folder beside the build.
 #include "DataFile.h"
@@ -245,23 +246,27 @@ int main(int argc, char **argv)
         Vorsani3Model m3;
         Vorsani4Model m4;
         QObject::connect(&m3, &Vorsani3Model::boardDone, &m3, &Vorsani3Model::closeEndMessage);
+        const QString only = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("h1234i");
+        const auto runs = [&](char screen) { return only.contains(QLatin1Char(screen)); };
         const int cycles = 30 * scale;
         std::printf("cycle  resident MB  heap MB\n");
         for (int cycle = 1; cycle <= cycles; ++cycle) {
-            {
+            if (runs('h')) {
                 HelpWindow help(HelpKind((cycle % 6)));
                 help.show();
                 for (int tick = 0; tick < 600; ++tick) // a minute of scrolling
                     help.tmrVeld_Timer();
                 QCoreApplication::processEvents();
             }
-            onScreen(frmVorsani1::open(m1), [&] {
+            if (runs('1'))
+                onScreen(frmVorsani1::open(m1), [&] {
                 for (int i = 0; i < 30; ++i) {
                     answerSeries(m1, i % 2 ? QStringLiteral("XII") : QString());
                     QCoreApplication::processEvents();
                 }
             });
-            onScreen(frmVorsani2::open(m2), [&] {
+            if (runs('2'))
+                onScreen(frmVorsani2::open(m2), [&] {
                 for (int round = 0; round < 5; ++round) {
                     for (int i = 0; i < Vorsani2Model::Rows; ++i)
                         for (int k = 0; k < Vorsani2Model::Rows; ++k)
@@ -274,7 +279,8 @@ int main(int argc, char **argv)
                     m2.again();
                 }
             });
-            onScreen(frmVorsani3::open(m3), [&] {
+            if (runs('3'))
+                onScreen(frmVorsani3::open(m3), [&] {
                 for (int turn = 0; turn < 30; ++turn) {
                     const auto &paar = m3.KaartPaar();
                     int a = -1;
@@ -294,7 +300,8 @@ int main(int argc, char **argv)
                     QCoreApplication::processEvents();
                 }
             });
-            onScreen(frmVorsani4::open(m4), [&] {
+            if (runs('4'))
+                onScreen(frmVorsani4::open(m4), [&] {
                 for (int i = 0; i < 30; ++i) {
                     m4.pick(i % 4);
                     m4.nextPicture();
@@ -302,8 +309,9 @@ int main(int argc, char **argv)
                     QCoreApplication::processEvents();
                 }
             });
-            auto *info = new frmInfo;
-            onScreen(info, [&] {
+            if (runs('i')) {
+                auto *info = new frmInfo;
+                onScreen(info, [&] {
                 auto *input = info->findChild<QLineEdit *>(QStringLiteral("txtInput"));
                 auto *convert = info->findChild<QPushButton *>(QStringLiteral("cmdConverteren"));
                 if (!input || !convert)
@@ -314,6 +322,7 @@ int main(int argc, char **argv)
                     QCoreApplication::processEvents();
                 }
             });
+            }
             std::printf("%5d  %11.1f  %7.1f\n", cycle, residentMegabytes(), double(heapInUse()) / (1024.0 * 1024.0));
             std::fflush(stdout);
         }

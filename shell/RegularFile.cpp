@@ -28,11 +28,21 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes)
     QFile file;
     if (!openRegularFile(file, path) || file.size() > maxBytes)
         return std::nullopt;
-    // The size may have grown since it was asked: read one byte past the limit to see.
-    QByteArray bytes = file.read(maxBytes + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > maxBytes)
-        return std::nullopt;
-    return bytes;
+    // Read in blocks rather than at the limit's size (a read of n bytes reserves n), and one byte
+    // past the limit, as the file may have grown since its size was asked.
+    QByteArray bytes;
+    bytes.reserve(file.size());
+    char block[64 * 1024];
+    for (;;) {
+        const qint64 n = file.read(block, sizeof block);
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            return bytes;
+        bytes.append(block, qsizetype(n));
+        if (bytes.size() > maxBytes)
+            return std::nullopt;
+    }
 }
 
 } // namespace vorsani

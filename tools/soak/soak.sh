@@ -15,6 +15,6 @@ done
 # The real screens, offscreen, without heaptrack (which would slow the drawing tenfold): resident
 # memory and heap after each cycle. On Debian 12 with Qt 6.4 (soak screens 4, 120 cycles, about two
 # minutes): resident 42 MB after cycle 20, 48 MB from cycle 40 on (48.4 at 120); heap 7 MB, then
-# 12.0 to 12.2 MB from cycle 40 on. The rise until then is Qt's caches of drawn text and button
-# images filling up; heaptrack finds nothing of ours that grows or is left at exit.
+# 12.0 to 12.2 MB from cycle 40 on. heaptrack (exercise 1 alone, 60 cycles) finds no leak at exit
+# beyond 68 KB of Qt's own, so the rise before the plateau is most likely Qt's bounded caches.
 "$build/tools/soak/soak" screens

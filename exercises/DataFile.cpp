@@ -1,8 +1,13 @@
 #include "DataFile.h"
 
+#include "Numerals.h"
+#include "RegularFile.h"
+
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -131,8 +136,9 @@ DataLine LeesRegel(const QString &file, int r, int minFields)
 
 DataLine LeesRegel(const QString &file, int r, const LineFormat &format, int minFields)
 {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) {
+    // Only a regular file: a FIFO or a device in its place is missing, and reading stops at line r.
+    QFile in;
+    if (!openRegularFile(in, file)) {
         return failure(DataLine::Error::FileMissing,
                        QStringLiteral("Het bestand %1 ontbreekt of kan niet gelezen worden.").arg(shownName(file))
                            + kCannotBegin);
@@ -178,6 +184,103 @@ DataLine LeesRegel(const QString &file, int r, const LineFormat &format, int min
                                + kCannotBegin);
         }
     }
+    return result;
+}
+
+namespace {
+
+// A number field and the field that must hold its Roman form.
+struct Pair {
+    int number;
+    int roman;
+};
+// The field that holds the right answer and the first of the four choices beside it.
+struct Choices {
+    int answer;
+    int first;
+};
+struct Rules {
+    QList<Pair> pairs;
+    QList<Choices> choices;
+};
+
+Rules rulesOf(const QString &file)
+{
+    const QString name = QFileInfo(file).fileName();
+    if (name.compare(QLatin1String("vorsani.txt"), Qt::CaseInsensitive) == 0)
+        return {{{0, 1}, {3, 2}}, {}};
+    if (name.compare(QLatin1String("vorsani2.txt"), Qt::CaseInsensitive) == 0)
+        return {{{0, 1}, {7, 6}}, {{1, 2}, {7, 8}}};
+    return {};
+}
+
+// The line as the numeral engine sees it: ok(), or the field that is wrong and what it should read.
+DataLine checkNumerals(const QString &file, int r, const DataLine &line)
+{
+    const Rules rules = rulesOf(file);
+    const auto faulty = [&](const QString &what) {
+        return failure(DataLine::Error::FaultyLine,
+                       QStringLiteral("In het bestand %1 is regel %2 fout: ").arg(shownName(file), QString::number(r))
+                           + what + kCannotBegin);
+    };
+    for (const Pair &p : rules.pairs) {
+        const QString &number = line.fields.at(p.number);
+        const QString &roman = line.fields.at(p.roman);
+        bool isInt = false;
+        const int value = number.size() <= 4 ? number.toInt(&isInt) : 0;
+        if (!isInt || value < 1 || value > 3999) {
+            return faulty(QStringLiteral("het %1e veld is \"%2\", maar daar hoort een getal van 1 tot 3999 te staan.")
+                              .arg(QString::number(p.number + 1), shownField(number)));
+        }
+        const QString standard = ZetOmNaarLetters(number);
+        if (roman != standard) {
+            return faulty(QStringLiteral("het %1e veld is \"%2\", maar daar hoort \"%3\" te staan: "
+                                         "zo schrijf je %4 (het %5e veld) in Romeinse cijfers.")
+                              .arg(QString::number(p.roman + 1), shownField(roman), standard, number,
+                                   QString::number(p.number + 1)));
+        }
+    }
+    for (const Choices &c : rules.choices) {
+        const QString &answer = line.fields.at(c.answer);
+        if (!line.fields.mid(c.first, 4).contains(answer)) {
+            return faulty(QStringLiteral("het juiste antwoord \"%1\" (het %2e veld) staat niet bij de keuzes: "
+                                         "een van het %3e tot het %4e veld hoort \"%1\" te zijn.")
+                              .arg(shownField(answer), QString::number(c.answer + 1), QString::number(c.first + 1),
+                                   QString::number(c.first + 4)));
+        }
+    }
+    return {};
+}
+
+// What a file looked like when it was checked, and what the check found.
+struct Checked {
+    qint64 size = -1;
+    QDateTime modified;
+    QDateTime changed;
+    DataLine result;
+};
+
+} // namespace
+
+DataLine checkDataFile(const QString &file)
+{
+    static QHash<QString, Checked> checked;
+    const QFileInfo info(file);
+    const auto known = checked.constFind(file);
+    if (info.exists() && known != checked.cend() && known->size == info.size()
+        && known->modified == info.lastModified() && known->changed == info.metadataChangeTime())
+        return known->result;
+
+    const LineFormat format = lineFormat(file);
+    DataLine result;
+    for (int r = 1; r <= CheckedLines && result.ok(); ++r) {
+        const DataLine line = LeesRegel(file, r, format);
+        result = line.ok() ? checkNumerals(file, r, line) : line;
+    }
+    if (info.exists())
+        checked.insert(file, {info.size(), info.lastModified(), info.metadataChangeTime(), result});
+    else
+        checked.remove(file);
     return result;
 }
 

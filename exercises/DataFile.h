@@ -45,6 +45,16 @@ DataLine LeesRegel(const QString &file, int r, const LineFormat &format, int min
 // As above, with the format that the file's name tells (lineFormat).
 DataLine LeesRegel(const QString &file, int r, int minFields = 0);
 
+// Every exercise reads its questions from lines 1 to CheckedLines of its file.
+constexpr int CheckedLines = 80;
+
+// The whole file as an exercise can ever read it: lines 1 to CheckedLines, each with every field of
+// its kind (as LeesRegel reports a faulty line), and each pair held against the numeral engine: the
+// Roman field is the standard form of its number, in 1 to 3999, and in vorsani2.txt the right answer
+// stands among its choices. The first faulty line, with LeesRegel's message, or ok(). A file that
+// was checked is not read again until its size or time changes.
+DataLine checkDataFile(const QString &file);
+
 // Title for the message box that shows DataLine::message.
 QString dataErrorTitle();
 // The title that fits the error: a file or line that is missing, or a line that is faulty.

@@ -39,7 +39,9 @@ bool SeriesModel::open(Richting richting)
     m_settingsShown = false;
     m_failedLine = DataLine();
     m_failure = DataFailure();
-    if (startSeries())
+    // Every line a series can draw is checked now, so no fault shows in the middle of one.
+    m_failedLine = checkDataFile(exerciseDataPath(m_dataFile));
+    if (m_failedLine.ok() && startSeries())
         return true;
     m_failure = DataFailure::of(m_failedLine, DataMoment::Opening);
     return false;

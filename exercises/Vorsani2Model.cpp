@@ -52,7 +52,9 @@ bool Vorsani2Model::open(Richting richting)
 {
     m_richting = richting;
     m_failure = DataFailure();
-    if (startSeries())
+    // Every block of sentences "Nog eens" can draw is checked now, not in the middle of practice.
+    m_failedLine = checkDataFile(exerciseDataPath(QStringLiteral("vorsani.txt")));
+    if (m_failedLine.ok() && startSeries())
         return true;
     m_failure = DataFailure::of(m_failedLine, DataMoment::Opening);
     return false;

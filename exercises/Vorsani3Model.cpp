@@ -9,6 +9,8 @@
 #include <QScopedValueRollback>
 #include <QSet>
 
+#include <algorithm>
+
 namespace vorsani {
 
 namespace {
@@ -44,6 +46,11 @@ bool Vorsani3Model::open(Richting richting)
     m_endMessageOpen = false;
     m_pending.clear();
     m_failure = DataFailure();
+    // Every line a later board can deal is checked now, so no fault shows after "Prima zo !".
+    if (const DataLine checked = checkDataFile(exerciseDataPath(kDataFile)); !checked.ok()) {
+        fail(checked, DataMoment::Opening);
+        return false;
+    }
     if (!newBoard(DataMoment::Opening))
         return false;
     startGame();
@@ -107,28 +114,54 @@ bool Vorsani3Model::newBoard(DataMoment moment)
     return true;
 }
 
-bool Vorsani3Model::VerdeelParen(QStringList &eerste, QStringList &tweede, DataMoment moment)
+// The six pairs from start line `start` on, or the line that could not be read. Two equal second
+// faces would make two cards match either first card: such a deal is not usable (usable false).
+DataLine Vorsani3Model::dealFrom(int start, QStringList &eerste, QStringList &tweede, bool &usable) const
 {
     // Direction 2 deals the Roman numeral first and its value second, as exercises 1 and 2 ask it.
     const int veld = m_richting == Richting::NaarDecimaal ? 2 : 0;
+    eerste.clear();
+    tweede.clear();
+    usable = false;
+    for (int i = 0; i < Paren; ++i) {
+        const DataLine line = LeesRegel(exerciseDataPath(kDataFile), start + i, 4);
+        if (!line.ok())
+            return line;
+        eerste << line.fields.at(veld);
+        tweede << line.fields.at(veld + 1);
+    }
+    usable = QSet<QString>(tweede.begin(), tweede.end()).size() == Paren;
+    return {};
+}
+
+bool Vorsani3Model::VerdeelParen(QStringList &eerste, QStringList &tweede, DataMoment moment)
+{
+    bool usable = false;
     for (int poging = 0; poging < MaxTrekkingen; ++poging) {
         m_startLine = KiesRegel(LaatsteStartRegel);
-        eerste.clear();
-        tweede.clear();
-        for (int i = 0; i < Paren; ++i) {
-            const DataLine line = LeesRegel(exerciseDataPath(kDataFile), m_startLine + i, 4);
-            if (!line.ok()) {
-                fail(line, moment);
-                return false;
-            }
-            eerste << line.fields.at(veld);
-            tweede << line.fields.at(veld + 1);
+        if (const DataLine read = dealFrom(m_startLine, eerste, tweede, usable); !read.ok()) {
+            fail(read, moment);
+            return false;
         }
-        // Two equal second faces would make two cards match either first card.
-        if (QSet<QString>(tweede.begin(), tweede.end()).size() == Paren)
+        if (usable)
             return true;
     }
-    // Drawing on would never end with this file.
+    // Chance missed the usable start lines: look at every one and deal from one of them at random,
+    // so a file with a single usable start line still always deals.
+    QList<int> usableLines;
+    for (int start = 1; start <= LaatsteStartRegel; ++start) {
+        if (const DataLine read = dealFrom(start, eerste, tweede, usable); !read.ok()) {
+            fail(read, moment);
+            return false;
+        }
+        if (usable)
+            usableLines << start;
+    }
+    if (!usableLines.isEmpty()) {
+        m_startLine = usableLines.at(std::min<qsizetype>(KiesRegel(int(usableLines.size())), usableLines.size()) - 1);
+        dealFrom(m_startLine, eerste, tweede, usable);
+        return true;
+    }
     DataLine faulty;
     faulty.error = DataLine::Error::TooFewFields; // titled as every other fault inside the data
     faulty.message = QStringLiteral("In het bestand %1 zijn geen zes regels na elkaar te vinden met zes "

@@ -24,7 +24,7 @@ public:
     static constexpr int Paren = 6;
     static constexpr int Gevonden = -1;          // KaartPaar of a card whose pair was found
     static constexpr int LaatsteStartRegel = 71; // the six lines of a deal start at 1 to 71
-    static constexpr int MaxTrekkingen = 200;    // start lines tried before the data is called faulty
+    static constexpr int MaxTrekkingen = 200;    // random start lines tried before every one is looked at
 
     enum Toestanden { GeenKaartOpen = 1, EenKaartOpen = 2 };
     enum class Kant { Rug, Open, Weg };          // how a card lies: face down, face up, removed
@@ -86,6 +86,7 @@ private:
     static int KiesPrent();
     static std::array<qint16, Kaarten + 1> SchudKaarten();
     bool VerdeelParen(QStringList &eerste, QStringList &tweede, DataMoment moment);
+    DataLine dealFrom(int start, QStringList &eerste, QStringList &tweede, bool &usable) const;
     void run(int action);
     void play(int card);                     // one card of a turn, with its sounds and the pause
     void endBoard();

@@ -175,6 +175,10 @@ public:
         QPalette p = palette();
         p.setColor(QPalette::WindowText, Colour::DarkBlue);
         p.setColor(QPalette::Window, Colour::LightYellow);
+        // A placed answer stays readable on the screen's light grey (3 to 1), as disabled text is. A
+        // disabled label draws its text in the Text role, not in WindowText as an enabled one does.
+        p.setColor(QPalette::Disabled, QPalette::WindowText, Colour::PlacedGrey);
+        p.setColor(QPalette::Disabled, QPalette::Text, Colour::PlacedGrey);
         setPalette(p);
     }
 

@@ -12,8 +12,8 @@
 #include "Vorsani3Model.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -68,8 +68,7 @@ const Font kCountFont = Font::arial(20).bold();
 // The first frame of a Beeld picture; empty when it cannot be read.
 QPixmap beeldPixmap(const QString &name)
 {
-    QImageReader reader(beeldPath(name));
-    return QPixmap::fromImage(reader.read());
+    return QPixmap::fromImage(readBeeldPicture(name));
 }
 
 // Card c lies in column c div 3 and row c mod 3.
@@ -81,8 +80,33 @@ TwRect cardRect(int c)
 
 } // namespace
 
+namespace {
+
+// The first picture the game cannot do without that is missing: the card back, the card face or one
+// of the six pictures under the cards; empty when all are there.
+QString missingPicture()
+{
+    QStringList needed{QStringLiteral("soldaat2.gif"), QStringLiteral("kaart2.gif")};
+    for (int n = 1; n <= 6; ++n)
+        needed << QStringLiteral("vorsani%1.jpg").arg(n);
+    for (const QString &name : needed) {
+        if (!pictureReadable(name))
+            return name;
+    }
+    return {};
+}
+
+} // namespace
+
 frmVorsani3 *frmVorsani3::open(Vorsani3Model &model, QWidget *parent)
 {
+    // Without its card backs the whole picture would show from the start and the game is pointless.
+    if (const QString missing = missingPicture(); !missing.isEmpty()) {
+        leaveAtOpening({QStringLiteral("Plaatje ontbreekt"),
+                        QStringLiteral("Het plaatje %1 ontbreekt of kan niet gelezen worden.\nDe oefening kan niet beginnen.")
+                            .arg(QDir::toNativeSeparators(beeldPath(missing)))});
+        return nullptr;
+    }
     if (Form_Load(model))
         return new frmVorsani3(model, parent);
     leaveAtOpening(model.failure());

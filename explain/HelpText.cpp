@@ -1,5 +1,7 @@
 #include "HelpText.h"
 
+#include "RegularFile.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -90,10 +92,10 @@ QStringList splitHelpLines(const QString &text, int maxLines)
 
 QStringList readHelpFile(const QString &path)
 {
-    QFile file(path);
+    // A FIFO, a device or a flood in its place is a missing text.
     QStringList lines;
-    if (file.open(QIODevice::ReadOnly))
-        lines = splitHelpLines(decodeWindows1252(file.readAll()));
+    if (const auto bytes = readRegularFile(path, MaxTextBytes))
+        lines = splitHelpLines(decodeWindows1252(*bytes));
     if (lines.isEmpty())
         lines.append(noHelpLine());
     return lines;

@@ -1,5 +1,7 @@
 #include "FluidPlayer.h"
 
+#include "RegularFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -180,6 +182,11 @@ bool FluidPlayer::loadSoundfont(const Options &options)
         report(QStringLiteral("no General MIDI soundfont installed"));
         return false;
     }
+    // FluidSynth would open a FIFO and wait, or read a device for ever.
+    if (QFile soundfont; !openRegularFile(soundfont, path)) {
+        report(QStringLiteral("soundfont %1 cannot be loaded").arg(path));
+        return false;
+    }
     const std::lock_guard rendering(m_rendering);
     const int id = m_fluid->synth_sfload(m_synth.get(), QFile::encodeName(path).constData(), 1);
     if (id == FLUID_FAILED) {
@@ -236,12 +243,11 @@ void FluidPlayer::report(const QString &line)
 void FluidPlayer::open(const QString &path)
 {
     checkThread();
-    QFile file(path);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
+    // Only a regular file of a tune's size: a FIFO, a device or a flood in its place is not read.
+    const std::optional<QByteArray> read = readRegularFile(path, MaxTuneBytes);
+    const QByteArray bytes = read.value_or(QByteArray());
     bool playable = false;
-    if (!file.isOpen() || file.error() != QFileDevice::NoError)
+    if (!read)
         report(QStringLiteral("track %1 cannot be read").arg(path));
     else if (!looksLikeMidiFile(bytes))
         report(QStringLiteral("track %1 is not a MIDI file").arg(path));

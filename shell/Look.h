@@ -35,6 +35,7 @@ inline const QColor Cyan{0x00, 0xFF, 0xFF};
 inline const QColor LightYellow{0xFF, 0xFF, 0xC0};
 inline const QColor LightGrey{0xE0, 0xE0, 0xE0};
 inline const QColor Grey{0x80, 0x80, 0x80};
+inline const QColor PlacedGrey{0x7F, 0x7F, 0x7F}; // text that is done with, still 3 to 1 on LightGrey
 inline const QColor MenuGrey{0xF0, 0xF0, 0xF0};
 inline const QColor DeepRed{0xC0, 0x00, 0x00};   // the numbers to convert, the pupil's name
 inline const QColor DeepBlue{0x00, 0x00, 0xC0};  // the farewell words

@@ -3,6 +3,9 @@
 #include "Folders.h"
 #include "Twips.h"
 
+#include "RegularFile.h"
+
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
@@ -11,24 +14,39 @@
 
 namespace vorsani {
 
+QImage readBeeldPicture(const QString &beeldName, QSize shown)
+{
+    const std::optional<QByteArray> bytes = readRegularFile(beeldPath(beeldName), MaxPictureBytes);
+    if (!bytes)
+        return {};
+    QBuffer buffer;
+    buffer.setData(*bytes);
+    QImageReader reader(&buffer);
+    reader.setAllocationLimit(MaxPictureMegabytes); // a small file may still claim a huge picture
+    const QSize full = reader.size();
+    if (full.isValid() && !shown.isEmpty() && shown.width() < full.width() && shown.height() < full.height())
+        reader.setScaledSize(shown);
+    return reader.read();                           // only the first frame of an animated GIF
+}
+
 void loadPicture(QLabel *area, const QString &beeldName)
 {
     if (!area)
         return;
-    QImageReader reader(beeldPath(beeldName));
     // Decoded at the size the area shows it, never larger than the file: a full-screen background
     // then takes the memory of the screen, not of the picture, and is not scaled a second time.
-    const QSize full = reader.size();
-    const QSize shown = area->contentsRect().size() * screenPixelRatio();
-    if (full.isValid() && !shown.isEmpty() && shown.width() < full.width() && shown.height() < full.height())
-        reader.setScaledSize(shown);
-    const QImage first = reader.read(); // only the first frame of an animated GIF
+    const QImage first = readBeeldPicture(beeldName, area->contentsRect().size() * screenPixelRatio());
     area->setScaledContents(true);
     if (first.isNull()) {
         area->clear();
         return;
     }
     area->setPixmap(QPixmap::fromImage(first));
+}
+
+bool pictureReadable(const QString &beeldName)
+{
+    return !readBeeldPicture(beeldName).isNull();
 }
 
 QPixmap storedPicture(const QString &name)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCursor>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -9,9 +10,18 @@ class QLabel;
 
 namespace vorsani {
 
+// The first frame of a Beeld picture; a null image when it is missing, no regular file, larger than
+// MaxPictureBytes, or would decode to more than MaxPictureMegabytes.
+QImage readBeeldPicture(const QString &beeldName, QSize shown = {});
+constexpr int MaxPictureMegabytes = 64;
+
 // Shows a Beeld picture stretched over the whole label (first frame of a GIF).
 // A missing or unreadable file leaves the area empty.
 void loadPicture(QLabel *area, const QString &beeldName);
+
+// Whether the Beeld picture is there and reads as a picture: a game that cannot do without it asks
+// at its opening.
+bool pictureReadable(const QString &beeldName);
 
 // A picture stored with the program, ":/img/<name>", e.g. "goed.png" or "toolbar/help.png".
 // Empty pixmap when it is not there.

@@ -28,7 +28,11 @@ inline SoundPlayer &soundPlayer()
     return Seam<SoundPlayer>::get();
 }
 
-// Reads a sound effect from Geluid under the program folder into memory. Empty on any failure, silently.
+// The longest a sound effect plays: the game waits for every effect to end.
+constexpr int MaxEffectSeconds = 5;
+
+// Reads a sound effect from Geluid under the program folder into memory: a PCM WAV, cut to
+// MaxEffectSeconds. Empty on any failure (missing, no regular file, too large, another codec), silently.
 QByteArray LeesGeluid(const QString &name);
 
 // Plays a loaded WAV image through the installed player. Empty or broken bytes return at once.

@@ -51,6 +51,16 @@ QByteArray firstLines(const QByteArray &text, int n)
     return out;
 }
 
+// Line 70 with its second field not of its kind.
+QByteArray withBadFieldAt70(const QByteArray &text)
+{
+    QList<QByteArray> lines = text.split('\n');
+    QList<QByteArray> fields = lines[69].split('|');
+    fields[1] = "12a";
+    lines[69] = fields.join('|');
+    return lines.join('\n');
+}
+
 QByteArray withShortLine75(const QByteArray &text)
 {
     QList<QByteArray> lines = text.split('\n');
@@ -115,6 +125,7 @@ private slots:
         QTest::addColumn<bool>("remove");
         QTest::addColumn<int>("outcome");
         QTest::addColumn<int>("drawnLine"); // the line a series question is drawn from
+        QTest::addColumn<int>("faultyLine"); // the line the message names, as the reader of that line tells it
 
         for (int n = 1; n <= 4; ++n) {
             const QByteArray good = shipped(fileOf(n));
@@ -129,12 +140,16 @@ private slots:
                 bool remove;
                 Outcome outcome;
                 int drawnLine = 75;
+                int faultyLine = 0;
             };
             const Row rows[] = {
                 {"missing", {}, true, Outcome::Message},
                 {"empty", {}, false, Outcome::Message},
-                // Exercise 3 deals at most from line 71 to 76 and never reaches line 80.
-                {"79 lines", firstLines(good, 79), false, n == 3 ? Outcome::Opens : Outcome::Message, 80},
+                // Every line an exercise can ever read is checked as it opens, wherever chance lands:
+                // the fault never waits for the middle of a series.
+                {"50 lines", firstLines(good, 50), false, Outcome::Message, 10, 51},
+                {"79 lines", firstLines(good, 79), false, Outcome::Message, 10, 80},
+                {"a bad field at line 70", withBadFieldAt70(good), false, Outcome::Message, 10, 70},
                 {"line 75 with one field", withShortLine75(good), false, Outcome::Message},
                 // CR alone ends a line as CR LF and LF do: the file reads as it was meant.
                 {"CR-only line ends", crOnly, false, Outcome::Opens},
@@ -144,7 +159,7 @@ private slots:
             };
             for (const Row &r : rows)
                 QTest::addRow("exercise %d, %s", n, r.what) << n << r.content << r.remove << int(r.outcome)
-                                                                      << r.drawnLine;
+                                                                      << r.drawnLine << r.faultyLine;
         }
     }
 
@@ -155,6 +170,7 @@ private slots:
         QFETCH(bool, remove);
         QFETCH(int, outcome);
         QFETCH(int, drawnLine);
+        QFETCH(int, faultyLine);
 
         fakes::Installed fake;
         fakes::Waiter waiter;
@@ -190,6 +206,49 @@ private slots:
         QVERIFY2(box.text.contains(fileOf(exercise)), qPrintable(box.text));
         QVERIFY2(box.text.endsWith(QStringLiteral("De oefening kan niet beginnen.")), qPrintable(box.text));
         QVERIFY2(box.text.size() < 600, "the message must stay readable, not quote the file");
+        QCOMPARE(fake.navigator.roads, QStringList{QStringLiteral("menu")});
+        if (faultyLine > 0) {
+            const DataFailure expected =
+                DataFailure::of(LeesRegel(exerciseDataPath(fileOf(exercise)), faultyLine), DataMoment::Opening);
+            QCOMPARE(box.title, expected.title);
+            QCOMPARE(box.text, expected.text);
+        }
+    }
+
+    // Exercise 3 cannot do without its card back, its card face or the picture under the cards.
+    void pictureMissing_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QStringList needed{QStringLiteral("soldaat2.gif"), QStringLiteral("kaart2.gif")};
+        for (int n = 1; n <= 6; ++n)
+            needed << QStringLiteral("vorsani%1.jpg").arg(n);
+        for (const QString &name : needed)
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void pictureMissing()
+    {
+        QFETCH(QString, picture);
+        // A program folder with every picture but one.
+        QTemporaryDir program;
+        QVERIFY(program.isValid());
+        QVERIFY(QDir(program.path()).mkdir(QStringLiteral("Beeld")));
+        const QDir built(fakes::ProgramFolder::built() + QStringLiteral("/Beeld"));
+        for (const QString &name : built.entryList(QDir::Files)) {
+            if (name != picture)
+                QVERIFY(QFile::link(built.filePath(name), program.filePath(QStringLiteral("Beeld/") + name)));
+        }
+        fakes::ProgramFolder folder(program.path());
+        fakes::Installed fake;
+        fakes::Waiter waiter;
+        fakes::WorkingFolder data;
+        QVERIFY(data.ready());
+        data.replace(QStringLiteral("vorsani.txt"), shipped(QStringLiteral("vorsani.txt")));
+
+        Opening opening(3);
+
+        QVERIFY(!opening.window);
+        QCOMPARE(fake.dialogs.boxes.size(), 1);
+        QVERIFY2(fake.dialogs.boxes.first().text.contains(picture), qPrintable(fake.dialogs.boxes.first().text));
         QCOMPARE(fake.navigator.roads, QStringList{QStringLiteral("menu")});
     }
 };

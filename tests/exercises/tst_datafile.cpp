@@ -27,6 +27,9 @@ private slots:
     void knownFormats();
     void runawayLines_data();
     void runawayLines();
+    void wholeFile_data();
+    void wholeFile();
+    void wholeFileCheckedAgainWhenChanged();
 
 private:
     QString write(const QString &name, const QByteArray &bytes);
@@ -278,6 +281,86 @@ void TestDataFile::runawayLines()
     QVERIFY2(read.message.contains(says), qPrintable(read.message));
     if (error != DataLine::Error::None)
         QCOMPARE(dataErrorTitle(read.error), QStringLiteral("Fout in de oefengegevens"));
+}
+
+namespace {
+
+const QByteArray kGood1 = "1599|MDXCIX|XIV|14";
+const QByteArray kGood2 = "75|LXXV|LXXVI|LXXXV|LXXV|LXXIV|CXVIII|118|119|118|128|117";
+
+// Eighty copies of `good` with line `at` (counted from 1) replaced by `line`; `lines` lines in all.
+QByteArray eightyWith(const QByteArray &good, int at = 0, const QByteArray &line = {}, int lines = 80)
+{
+    QByteArray text;
+    for (int r = 1; r <= lines; ++r)
+        text += (r == at ? line : good) + "\r\n";
+    return text;
+}
+
+} // namespace
+
+// The check at an exercise's opening: every line 1 to 80, each field of its kind and each pair as the
+// numeral engine has it; the first faulty line says which field should read what.
+void TestDataFile::wholeFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("says"); // empty for a file that serves
+    QTest::newRow("good vorsani.txt") << "vorsani.txt" << eightyWith(kGood1) << "";
+    QTest::newRow("good vorsani2.txt") << "vorsani2.txt" << eightyWith(kGood2) << "";
+    QTest::newRow("79 lines") << "vorsani.txt" << eightyWith(kGood1, 0, {}, 79) << "regel 80 ontbreekt";
+    QTest::newRow("a bad field at line 70") << "vorsani.txt" << eightyWith(kGood1, 70, "1599|MDXCIX|X1V|14")
+                                            << "regel 70 fout: het 3e veld is \"X1V\"";
+    QTest::newRow("not the standard form") << "vorsani.txt" << eightyWith(kGood1, 14, "14|XIIII|XIV|14")
+                                           << "regel 14 fout: het 2e veld is \"XIIII\", maar daar hoort \"XIV\" te staan";
+    QTest::newRow("second pair") << "vorsani.txt" << eightyWith(kGood1, 80, "1599|MDXCIX|XIIII|14")
+                                 << "regel 80 fout: het 3e veld is \"XIIII\", maar daar hoort \"XIV\" te staan";
+    QTest::newRow("wrong value") << "vorsani.txt" << eightyWith(kGood1, 2, "1599|MDXCIX|XIV|15")
+                                 << "het 3e veld is \"XIV\", maar daar hoort \"XV\" te staan";
+    QTest::newRow("4000") << "vorsani.txt" << eightyWith(kGood1, 40, "4000|MMMM|XIV|14")
+                          << "regel 40 fout: het 1e veld is \"4000\", maar daar hoort een getal van 1 tot 3999";
+    QTest::newRow("a huge number") << "vorsani.txt" << eightyWith(kGood1, 40, "99999999999999|MMMM|XIV|14")
+                                   << "het 1e veld is \"99999999999999\", maar daar hoort een getal van 1 tot 3999";
+    QByteArray romanMissing = kGood2;
+    romanMissing.replace("|LXXXV|LXXV|", "|LXXXV|LXXIII|");
+    QTest::newRow("Roman answer not among the choices")
+        << "vorsani2.txt" << eightyWith(kGood2, 33, romanMissing)
+        << "regel 33 fout: het juiste antwoord \"LXXV\" (het 2e veld) staat niet bij de keuzes";
+    QByteArray numberMissing = kGood2;
+    numberMissing.replace("|119|118|", "|119|120|");
+    QTest::newRow("number answer not among the choices")
+        << "vorsani2.txt" << eightyWith(kGood2, 1, numberMissing)
+        << "het juiste antwoord \"118\" (het 8e veld) staat niet bij de keuzes";
+}
+
+void TestDataFile::wholeFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, says);
+    const QString path = write(QStringLiteral("whole/") + QString::fromLatin1(QTest::currentDataTag()) + '/' + file,
+                               content);
+    const DataLine checked = checkDataFile(path);
+    if (says.isEmpty()) {
+        QVERIFY2(checked.ok(), qPrintable(checked.message));
+        return;
+    }
+    QVERIFY(!checked.ok());
+    QVERIFY2(checked.message.contains(says), qPrintable(checked.message));
+    QVERIFY2(checked.message.contains(QDir::toNativeSeparators(path)), qPrintable(checked.message));
+    QVERIFY(checked.message.endsWith("De oefening kan niet beginnen."));
+}
+
+// A file is checked once; a teacher who mends it is believed at the next opening.
+void TestDataFile::wholeFileCheckedAgainWhenChanged()
+{
+    const QString path = write("mended/vorsani.txt", eightyWith(kGood1, 0, {}, 50));
+    QVERIFY(!checkDataFile(path).ok());
+    QVERIFY(!checkDataFile(path).ok());
+    write("mended/vorsani.txt", eightyWith(kGood1));
+    QVERIFY(checkDataFile(path).ok());
+    QFile::remove(path);
+    QCOMPARE(checkDataFile(path).error, DataLine::Error::FileMissing);
 }
 
 QTEST_APPLESS_MAIN(TestDataFile)

@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cmath>
+
 using namespace vorsani;
 using fakes::child;
 
@@ -276,6 +278,20 @@ void TestFrmVorsani2::realDragPlacesAnAnswer()
     QCOMPARE(model.zin(3).Tag, 1);
     QVERIFY(!answer->isEnabled());
     QCOMPARE(answer->text(), text);
+    // The placed answer stays readable: its darkest pixel is the grey of disabled text, at least 3 to 1
+    // against the screen's light grey.
+    const QImage drawn = answer->grab().toImage();
+    QRgb darkest = qRgb(255, 255, 255);
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (qGray(drawn.pixel(x, y)) < qGray(darkest))
+                darkest = drawn.pixel(x, y);
+    QCOMPARE(QColor(darkest).name(), QStringLiteral("#7f7f7f"));
+    const auto luminance = [](QColor c) {
+        const auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+    };
+    QVERIFY((luminance(QColor(0xE0, 0xE0, 0xE0)) + 0.05) / (luminance(QColor(darkest)) + 0.05) >= 3.0);
     // The gap moved on to fit the question still, and the answer label stayed where it was.
     QCOMPARE(textOrigin(answer), twPoint(9060, 1440));
 }

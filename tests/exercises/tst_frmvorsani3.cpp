@@ -284,19 +284,27 @@ private slots:
     }
 
     // Without Beeld and Geluid the game still plays: empty picture areas, silent sounds.
-    void missingPicturesAndSoundsLeaveAreasEmpty()
+    // The game does without the picture beside it and without its sounds; not without the cards'
+    // pictures or the pictures under them (tst_baddatafiles::pictureMissing).
+    void missingDecorationAndSoundsStayQuiet()
     {
-        QTemporaryDir empty;
-        setProgramFolder(empty.path());
+        QTemporaryDir bare;
+        QVERIFY(QDir(bare.path()).mkdir(QStringLiteral("Beeld")));
+        QStringList needed{QStringLiteral("soldaat2.gif"), QStringLiteral("kaart2.gif")};
+        for (int n = 1; n <= 6; ++n)
+            needed << QStringLiteral("vorsani%1.jpg").arg(n);
+        for (const QString &name : needed)
+            QVERIFY(QFile::link(fakes::ProgramFolder::built() + QStringLiteral("/Beeld/") + name,
+                                bare.filePath(QStringLiteral("Beeld/") + name)));
+        setProgramFolder(bare.path());
         Screen s;
         QVERIFY(s.ok());
         setProgramFolder(fakes::ProgramFolder::built());
         QVERIFY(s.window);
-        QVERIFY(s.label("img01")->pixmap().isNull());
+        QVERIFY(!s.label("img01")->pixmap().isNull());
         QVERIFY(s.label("img02")->pixmap().isNull());
         const auto [a, b] = cardsOf(s.model, 0);
         s.click(a);
-        QVERIFY(s.card(a)->pixmap().isNull());
         QCOMPARE(s.strip(a)->text(), s.model.lblKeuze(0));
         s.click(b);
         QCOMPARE(s.model.Score(), 1);

@@ -61,6 +61,11 @@ bool TestShippedData::canonicalPair(const QString &getal, const QString &letters
 void TestShippedData::initTestCase()
 {
     QVERIFY(!qEnvironmentVariableIsEmpty("VORSANI_SOURCE_DIR"));
+    // The check every exercise makes at its opening passes both files.
+    for (const char *name : {"vorsani.txt", "vorsani2.txt"}) {
+        const DataLine checked = checkDataFile(path(name));
+        QVERIFY2(checked.ok(), qPrintable(checked.message));
+    }
 }
 
 void TestShippedData::plainAsciiWithCrLf_data()

@@ -245,9 +245,9 @@ void TestVorsani1Model::badData_data()
     QTest::newRow("short line") << QByteArray("1|I|II\r\n").repeated(80) << 2
                                 << QStringLiteral("te weinig velden");
     // Cut short by hand: its Roman field is no answer key, though the direction reads only two fields.
-    QTest::newRow("line cut short") << QByteArray("1599|MD\r\n").repeated(80) << 1
-                                    << QStringLiteral("regel 80 te weinig velden");
-    QTest::newRow("numeral with a blank") << QByteArray("1599|MDXCIX |XIV|14\r\n").repeated(80) << 1
+    const QByteArray good = QByteArray("1599|MDXCIX|XIV|14\r\n").repeated(79);
+    QTest::newRow("line cut short") << good + "1599|MD\r\n" << 1 << QStringLiteral("regel 80 te weinig velden");
+    QTest::newRow("numeral with a blank") << good + "1599|MDXCIX |XIV|14\r\n" << 1
                                           << QStringLiteral("regel 80 fout");
 }
 

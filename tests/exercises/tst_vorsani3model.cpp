@@ -192,7 +192,7 @@ private slots:
     void equalSecondFacesDrawAgain()
     {
         QByteArray data = dataFile();
-        data.replace("|III|", "|I|"); // lines 1 to 6 hold I twice; lines 4 to 9 do not
+        data.replace("\n3|III|", "\n1|I|"); // lines 1 to 6 hold I twice; lines 4 to 9 do not
         Game game(data);
         game.fake.random.pick(1, 6);
         game.fake.random.draws.append(QList<double>(11, 0.0)); // the shuffle
@@ -206,7 +206,7 @@ private slots:
     {
         QByteArray data;
         for (int r = 1; r <= 80; ++r)
-            data += QByteArray::number(r) + "|X|" + roman(r) + "|" + QByteArray::number(r) + "\n";
+            data += "10|X|" + roman(r) + "|" + QByteArray::number(r) + "\n";
         Game game(data);
         QVERIFY(game.ready);
         QVERIFY(!game.open());
@@ -215,6 +215,34 @@ private slots:
         QVERIFY(game.model.failure().text.endsWith(QLatin1String("De oefening kan niet beginnen.")));
         // One reseed for the picture, then one for each start line tried.
         QCOMPARE(game.fake.random.reseeds, 1 + Vorsani3Model::MaxTrekkingen);
+    }
+
+    // Only the deal from line 31 has six different second faces (line 30 or 37 would repeat one):
+    // when chance misses it, every start line is looked at, and the game always deals.
+    void oneUsableStartLineAlwaysDeals_data()
+    {
+        QTest::addColumn<bool>("realChance");
+        QTest::newRow("every draw misses") << false;
+        QTest::newRow("real chance") << true;
+    }
+    void oneUsableStartLineAlwaysDeals()
+    {
+        QFETCH(bool, realChance);
+        QByteArray data;
+        for (int r = 1; r <= 80; ++r) {
+            const int n = r >= 31 && r <= 36 ? r - 30 : 3;
+            data += QByteArray::number(n) + "|" + roman(n) + "|" + roman(n) + "|" + QByteArray::number(n) + "\n";
+        }
+        Game game(data);
+        std::mt19937 chance(23);
+        std::uniform_real_distribution<double> uniform(0.0, 1.0);
+        for (int i = 0; i < (realChance ? 200 : 1); ++i) {
+            game.fake.random.draws.clear();
+            while (realChance && game.fake.random.draws.size() < 300)
+                game.fake.random.draws.enqueue(uniform(chance));
+            QVERIFY(game.open());
+            QCOMPARE(game.model.startLine(), 31);
+        }
     }
 
     void perfectBoardTakesSixTurns()

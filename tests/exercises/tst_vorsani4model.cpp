@@ -206,7 +206,7 @@ void TestVorsani4Model::badData_data()
     QTest::addColumn<QString>("says");
     const QByteArray letters = "1|I|I|II|III|IV\r\n"; // the Roman half of a line only
     QTest::newRow("missing") << QByteArray() << QStringLiteral("ontbreekt");
-    QTest::newRow("too short") << letters.repeated(79) << QStringLiteral("te kort");
+    QTest::newRow("too short") << QByteArray("1|I|I|II|III|IV|I|1|1|2|3|4\r\n").repeated(79) << QStringLiteral("te kort");
     QTest::newRow("short line") << letters.repeated(80) << QStringLiteral("te weinig velden");
 }
 

@@ -3,6 +3,7 @@
 #include "Folders.h"
 #include "AudioSoundPlayer.h"
 #include "Geluid.h"
+#include "SoundPlayer.h"
 #include "WavImage.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QtEndian>
 #include <QWidget>
 
 #ifdef VORSANI_HAVE_PLATFORM_INPUT
@@ -73,6 +75,43 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, expected);
         QCOMPARE(LeesGeluid(name), expected);
+    }
+
+    // An effect is cut to its first seconds as it is read, and only PCM is taken: the game waits for
+    // every effect to end.
+    void effectsAreShortPcm_data()
+    {
+        QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<int>("plays"); // ms; -1: refused as a broken sound
+        auto le32 = [](quint32 v) { char b[4]; qToLittleEndian(v, b); return QByteArray(b, 4); };
+        auto le16 = [](quint16 v) { char b[2]; qToLittleEndian(v, b); return QByteArray(b, 2); };
+        const QByteArray minute = fixtures::wavImage(8000, 8000 * 60);
+        QTest::newRow("60 s of PCM") << minute << MaxEffectSeconds * 1000;
+        QTest::newRow("1 s of PCM") << fixtures::wavImage(8000, 8000) << 1000;
+        // 4-bit IMA ADPCM: 256-byte blocks of 505 samples, 64 KB of them.
+        QByteArray adpcm = "RIFF" + le32(4 + 28 + 12 + 8 + 65536) + "WAVE";
+        adpcm += "fmt " + le32(20) + le16(0x11) + le16(1) + le32(8000) + le32(4055) + le16(256) + le16(4) + le16(2)
+                 + le16(505);
+        adpcm += "fact" + le32(4) + le32(505 * 256) + "data" + le32(65536) + QByteArray(65536, '\x11');
+        QTest::newRow("ADPCM") << adpcm << -1;
+        QByteArray floats = fixtures::wavImage(8000, 8000);
+        floats.replace(20, 2, le16(3)); // IEEE float tag on 16-bit samples: no PCM
+        QTest::newRow("not PCM") << floats << -1;
+    }
+    void effectsAreShortPcm()
+    {
+        QFETCH(QByteArray, image);
+        QFETCH(int, plays);
+        QVERIFY(fixtures::writeFile(m_program.filePath("Geluid/effect.wav"), image));
+        const QByteArray read = LeesGeluid(QStringLiteral("effect.wav"));
+        if (plays < 0) {
+            QVERIFY(read.isEmpty());
+            return;
+        }
+        const auto sound = decodeWav(read);
+        QVERIFY(sound.has_value());
+        QCOMPARE(sound->durationMs(), plays);
+        QCOMPARE(sound->pcm, image.mid(44, plays * 16)); // the first seconds as they were
     }
 
     void decodesAWavImage()

@@ -1,7 +1,11 @@
 // Runs one part of the program for a long time and prints the heap in use along the way:
 //   soak help     18,000 ticks of a help window (30 minutes of its 100 ms scroll)
 //   soak 1|2|3|4  1,000 rounds of exercise n's model
-// A second argument scales the rounds (soak 2 10 runs 10,000 rounds).
+//   soak screens  30 cycles through the real screens, offscreen: a help window scrolling for a
+//                 minute, the four exercises played a while, the converter at work; resident memory
+//                 and heap after every cycle, to see where they level off
+// A second argument scales the rounds (soak 2 10 runs 10,000 rounds; soak screens 2 runs 60 cycles).
+// A third narrows the screens to soak: any of h (help), 1 to 4 (the exercises), i (the converter).
 // Dialogs, sound and the memory game's pause are stand-ins that keep nothing, so whatever grows
 // belongs to the program. Run from anywhere: it works in the program folder beside the build.
 #include "DataFile.h"
@@ -10,7 +14,13 @@
 #include "SoundPlayer.h"
 #include "HelpWindow.h"
 #include "Waiter.h"
+#include "MusicControl.h"
 #include "Navigator.h"
+#include "frmInfo.h"
+#include "frmVorsani1.h"
+#include "frmVorsani2.h"
+#include "frmVorsani3.h"
+#include "frmVorsani4.h"
 #include "Vorsani1Model.h"
 #include "Vorsani2Model.h"
 #include "Vorsani3Model.h"
@@ -18,8 +28,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -47,6 +61,60 @@ class NoWait final : public Waiter {
 public:
     void wait(int) override {}
 };
+
+class Silence final : public MusicControl {
+public:
+    void StartMuziek() override {}
+    void MuziekAanUit() override {}
+    void KiesMuziek() override {}
+    QString txtMuziek() const override { return {}; }
+    void setTxtMuziek(const QString &) override {}
+};
+
+// Goes nowhere: every screen of a cycle is opened and closed by the soak itself.
+class Nowhere final : public Navigator {
+public:
+    void openMenu() override {}
+    void openDirectionDialog() override {}
+    void openExercise(int) override {}
+    void openInfo() override {}
+    void openAgreement() override {}
+    void openFarewell() override {}
+    void openHelp(HelpKind) override {}
+    void closeHelp(HelpKind) override {}
+    MusicControl &music() override { return m_music; }
+    QWidget *menuWindow() override { return nullptr; }
+
+private:
+    Silence m_music;
+};
+
+double residentMegabytes()
+{
+    long pages = 0, resident = 0;
+    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Shows a screen, lets `play` work it with the events flowing, and closes it as its close icon does.
+void onScreen(QWidget *window, const std::function<void()> &play)
+{
+    if (!window) {
+        std::fprintf(stderr, "a screen refused to open\n");
+        std::exit(2);
+    }
+    window->show();
+    QCoreApplication::processEvents();
+    play();
+    QCoreApplication::processEvents();
+    delete window;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
 
 std::size_t heapInUse()
 {
@@ -169,6 +237,97 @@ int main(int argc, char **argv)
             model.turn(b);
         });
     }
-    std::fprintf(stderr, "usage: soak help|1|2|3|4\n");
+    if (what == QLatin1String("screens")) {
+        Nowhere nowhere;
+        const Seam<Navigator>::Installed navigatorInstalled(nowhere);
+        // As in the program, one model per exercise for the whole run; only the windows are made anew.
+        Vorsani1Model m1;
+        Vorsani2Model m2;
+        Vorsani3Model m3;
+        Vorsani4Model m4;
+        QObject::connect(&m3, &Vorsani3Model::boardDone, &m3, &Vorsani3Model::closeEndMessage);
+        const QString only = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("h1234i");
+        const auto runs = [&](char screen) { return only.contains(QLatin1Char(screen)); };
+        const int cycles = 30 * scale;
+        std::printf("cycle  resident MB  heap MB\n");
+        for (int cycle = 1; cycle <= cycles; ++cycle) {
+            if (runs('h')) {
+                HelpWindow help(HelpKind((cycle % 6)));
+                help.show();
+                for (int tick = 0; tick < 600; ++tick) // a minute of scrolling
+                    help.tmrVeld_Timer();
+                QCoreApplication::processEvents();
+            }
+            if (runs('1'))
+                onScreen(frmVorsani1::open(m1), [&] {
+                for (int i = 0; i < 30; ++i) {
+                    answerSeries(m1, i % 2 ? QStringLiteral("XII") : QString());
+                    QCoreApplication::processEvents();
+                }
+            });
+            if (runs('2'))
+                onScreen(frmVorsani2::open(m2), [&] {
+                for (int round = 0; round < 5; ++round) {
+                    for (int i = 0; i < Vorsani2Model::Rows; ++i)
+                        for (int k = 0; k < Vorsani2Model::Rows; ++k)
+                            if (m2.pickUp(k) && m2.place(i))
+                                break;
+                    m2.nextPicture();
+                    m2.check();
+                    m2.closeSolutions();
+                    QCoreApplication::processEvents();
+                    m2.again();
+                }
+            });
+            if (runs('3'))
+                onScreen(frmVorsani3::open(m3), [&] {
+                for (int turn = 0; turn < 30; ++turn) {
+                    const auto &paar = m3.KaartPaar();
+                    int a = -1;
+                    int b = -1;
+                    for (int c = 0; c < Vorsani3Model::Kaarten && b < 0; ++c) {
+                        if (paar[c] < 0)
+                            continue;
+                        if (a < 0)
+                            a = c;
+                        else if ((paar[c] == paar[a]) == (turn % 2 == 0))
+                            b = c;
+                    }
+                    if (a >= 0 && b >= 0) {
+                        m3.turn(a);
+                        m3.turn(b);
+                    }
+                    QCoreApplication::processEvents();
+                }
+            });
+            if (runs('4'))
+                onScreen(frmVorsani4::open(m4), [&] {
+                for (int i = 0; i < 30; ++i) {
+                    m4.pick(i % 4);
+                    m4.nextPicture();
+                    answerSeries(m4, m4.txtAntwoord());
+                    QCoreApplication::processEvents();
+                }
+            });
+            if (runs('i')) {
+                auto *info = new frmInfo;
+                onScreen(info, [&] {
+                auto *input = info->findChild<QLineEdit *>(QStringLiteral("txtInput"));
+                auto *convert = info->findChild<QPushButton *>(QStringLiteral("cmdConverteren"));
+                if (!input || !convert)
+                    return;
+                for (int n = 1; n <= 40; ++n) {
+                    input->setText(QString::number(cycle * 40 + n));
+                    convert->click();
+                    QCoreApplication::processEvents();
+                }
+            });
+            }
+            std::printf("%5d  %11.1f  %7.1f\n", cycle, residentMegabytes(), double(heapInUse()) / (1024.0 * 1024.0));
+            std::fflush(stdout);
+        }
+        return 0;
+    }
+    std::fprintf(stderr, "usage: soak help|1|2|3|4|screens\n");
     return 1;
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+class QFile;
+
+// Reading the files that lie beside the program (data, help texts, pictures, sounds, tunes), which a
+// teacher or an accident may have replaced by anything: only a regular file is read, and never more
+// than its kind can sensibly hold. A FIFO, a device, a folder or a flood counts as a missing file.
+namespace vorsani {
+
+// Sizes that no file of the kind comes near.
+constexpr qint64 MaxTextBytes = 1 << 20;        // a help text, a data file
+constexpr qint64 MaxTuneBytes = 1 << 20;        // a MIDI tune
+constexpr qint64 MaxSoundBytes = 8 << 20;       // a sound effect as it is read; cut to a few seconds after
+constexpr qint64 MaxPictureBytes = 20 << 20;    // a picture file
+
+// Opens `file` at `path` for reading when the path (after symbolic links) is a regular file. The open
+// itself cannot block: a FIFO put in its place is refused, not waited for. False for anything else.
+bool openRegularFile(QFile &file, const QString &path);
+
+// The whole of a regular file of at most maxBytes; nullopt when it is missing, no regular file,
+// cannot be read or is larger.
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes);
+
+} // namespace vorsani

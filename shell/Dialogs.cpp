@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QStyle>
 #include <QTimer>
 
 namespace vorsani {
@@ -74,6 +75,13 @@ void QtDialogs::message(QWidget *parent, const QString &title, const QString &te
     const QPointer<QDialog> guard(box);
     box->setObjectName(QStringLiteral("messageBox"));
     box->setFont(Font::arial(9)); // grows with the screens
+    if (fitFactor() != 1.0) {
+        // The style's icon keeps its own size; it grows with the text, drawn afresh at that size.
+        const QStyle::StandardPixmap kind = icon == Icon::Exclamation ? QStyle::SP_MessageBoxWarning
+                                                                      : QStyle::SP_MessageBoxInformation;
+        const int side = qRound(box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box) * fitFactor());
+        box->setIconPixmap(box->style()->standardIcon(kind, nullptr, box).pixmap(QSize(side, side)));
+    }
     // A window manager cuts a title that is wider than its box; keep the box as wide as the title.
     const int titleWidth = QFontMetrics(box->font()).horizontalAdvance(title) * 3 / 2 + px(80);
     if (auto *grid = qobject_cast<QGridLayout *>(box->layout()))

@@ -260,8 +260,9 @@ void tst_fitscreens::marksGrowWithTheText()
     const Font font = Font::arial(12);
     QRadioButton *opt = option(&page, "optTest", QStringLiteral("kleine symfonie"), {120, 120, 2700, 375}, font);
     QCheckBox *chk = checkBox(&page, "chkTest", QStringLiteral("aan / uit"), {120, 720, 2700, 375}, font);
-    QRadioButton plainOption(QStringLiteral("kleine symfonie"));
-    QCheckBox plainCheck(QStringLiteral("aan / uit"));
+    QWidget plainPage; // apart, or the two options would take turns being chosen
+    QRadioButton plainOption(QStringLiteral("kleine symfonie"), &plainPage);
+    QCheckBox plainCheck(QStringLiteral("aan / uit"), &plainPage);
     const QStyle *style = plainOption.style();
 
     const auto metric = [](QWidget *w, QStyle::PixelMetric m) { return w->style()->pixelMetric(m, nullptr, w); };

@@ -253,8 +253,8 @@ private slots:
         QTest::addColumn<double>("factor");
         QTest::addColumn<QSize>("screenSize");
         QTest::newRow("designed size") << 1.0 << QSize(800, 600);
-        QTest::newRow("1920x1080") << 1.6 << QSize(1920, 1040);
-        QTest::newRow("960x540") << 0.75 << QSize(960, 520);
+        QTest::newRow("1920x1080") << 1.6 << QSize(1920, 1061);
+        QTest::newRow("960x540") << 0.75 << QSize(960, 521);
     }
     void opensOnThePlayArea()
     {

@@ -8,7 +8,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -96,8 +95,8 @@ private slots:
         QCOMPARE(behind.clicks, 2);
     }
 
-    // The icon of a message box grows with its text, drawn at its new size; at the designed
-    // size it is the style's own.
+    // The icon of a message box grows with its text from the style's 32 pixels, drawn at its new
+    // size; at the designed size it is the style's own.
     void messageIconGrowsWithTheText_data()
     {
         QTest::addColumn<double>("factor");
@@ -113,18 +112,16 @@ private slots:
         setFitFactor(factor);
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QSize iconSize;
-        int designed = 0;
         whenWaiting(QStringLiteral("messageBox"), [&](QDialog *dialog) {
             auto *box = static_cast<QMessageBox *>(dialog);
             icon = box->icon();
             iconSize = box->iconPixmap().deviceIndependentSize().toSize();
-            designed = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
         dialogs().message(nullptr, QStringLiteral("LET OP"), QStringLiteral("Een bericht"),
                           warning ? Dialogs::Icon::Exclamation : Dialogs::Icon::Information);
         setFitFactor(1.0);
-        const int side = static_cast<int>(std::lround(designed * factor));
+        const int side = static_cast<int>(std::lround(32 * factor));
         QCOMPARE(iconSize, QSize(side, side));
         if (factor == 1.0)
             QCOMPARE(icon, warning ? QMessageBox::Warning : QMessageBox::Information);

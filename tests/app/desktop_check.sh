@@ -165,11 +165,11 @@ changed() {
 
 shot() { [ -n "${VORSANI_WALK_SHOTS:-}" ] && import -window root "$VORSANI_WALK_SHOTS/$1.png" 2>/dev/null; true; }
 
-# settings_shot <window> <name>: with pictures kept, a picture of the screen's settings, opened and
-# closed again with their icon.
+# settings_shot <window> <name>: with pictures kept, a picture of the screen's settings, opened with
+# their icon and closed with Enter (the keyboard is then on their first choice).
 settings_shot() {
   [ -n "${VORSANI_WALK_SHOTS:-}" ] || return 0
-  icon_at "$1" 2400; sleep 0.5; shot "$2"; icon_at "$1" 2400; sleep 0.3
+  icon_at "$1" 2400; sleep 0.5; shot "$2"; xdotool key Return; sleep 0.3
 }
 
 step "factor $factor on a screen of $(xdotool getdisplaygeometry | tr ' ' x)"

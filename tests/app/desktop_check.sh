@@ -294,16 +294,18 @@ back_to_menu "$ex" 3120
 step "exercise 4 closed, menu back"
 
 # --- The music chooser ------------------------------------------------------------------------
-icon_at "$menu" 1800 # imgMuziek2
-sleep 0.4
 # fraMuziek at {960, 3840}; its options at {120, 360 + 360 i} inside; O.K. at {720, 3000, 855, 375}.
+before=$(snap "$menu" 960 3840 2295 3495)
+icon_at "$menu" 1800 # imgMuziek2
+changed "$before" "$menu" 960 3840 2295 3495 || fail "the music chooser did not open"
 before=$(snap "$menu" 960 3840 2295 3495)
 click "$menu" $((960 + 120 + 150)) $((3840 + 360 + 360 * 2 + 172)) # "kleine symfonie"
 changed "$before" "$menu" 960 3840 2295 3495 || fail "music chooser: the option did not take the click"
 step "music chooser open, \"kleine symfonie\" chosen"
 shot chooser
+before=$(snap "$menu" 960 3840 2295 3495)
 click "$menu" $(centre $((960 + 720)) $((3840 + 3000)) 855 375)
-sleep 0.3
+changed "$before" "$menu" 960 3840 2295 3495 || fail "the music chooser stays open after O.K."
 alive "choosing a track"
 step "music chooser closed with O.K."
 

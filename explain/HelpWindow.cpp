@@ -2,6 +2,7 @@
 
 #include "Accessible.h"
 #include "Folders.h"
+#include "FullScreenWindow.h"
 #include "HelpFrameHints.h"
 #include "Look.h"
 #include "Twips.h"
@@ -48,12 +49,12 @@ QSize innerSize()
 // The same inner height at the designed size: the scroll counts its ticks in these pixels.
 constexpr int kDesignedInnerHeight = (4215 + 7) / 15 - 2 * 2;
 
-// Where the play area of a full-screen window stands on the screen. The window keeps it on
-// its "stage"; a window without one has it at the top left of its client area.
+// Where the play area of a full-screen window stands on the screen; a window of another kind
+// has it at the top left of its client area.
 QRect playAreaOnScreen(const QWidget *window)
 {
-    const auto *stage = window->findChild<QWidget *>(QStringLiteral("stage"), Qt::FindDirectChildrenOnly);
-    const QWidget *area = stage ? stage : window;
+    const auto *screen = qobject_cast<const FullScreenWindow *>(window);
+    const QWidget *area = screen ? screen->playArea() : window;
     return {area->mapToGlobal(QPoint(0, 0)), twSize(12000, 8400)};
 }
 

@@ -7,10 +7,14 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QScreen>
 #include <QSpacerItem>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace vorsani {
 
@@ -64,6 +68,41 @@ bool waitFor(const QPointer<QDialog> &box)
     return !box.isNull() && result == QDialog::Accepted;
 }
 
+// The side of the style's message icon at the designed size.
+constexpr int kMessageIconSize = 32;
+
+// A message icon drawn afresh at its size, so it stays sharp however large: a yellow warning
+// triangle with an exclamation mark, or a blue disc with an i.
+QPixmap messageIcon(Dialogs::Icon icon, int side, qreal ratio)
+{
+    QPixmap picture(QSize(side, side) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = side;
+    const qreal rim = std::max(1.0, s / 32.0);
+    if (icon == Dialogs::Icon::Exclamation) {
+        const QPolygonF triangle{{s / 2, s * 0.06}, {s * 0.97, s * 0.92}, {s * 0.03, s * 0.92}};
+        p.setPen(QPen(Colour::Black, rim, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Colour::Yellow);
+        p.drawPolygon(triangle);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Colour::Black);
+        p.drawRoundedRect(QRectF(s * 0.455, s * 0.32, s * 0.09, s * 0.34), s * 0.04, s * 0.04);
+        p.drawEllipse(QPointF(s / 2, s * 0.78), s * 0.055, s * 0.055);
+    } else {
+        p.setPen(QPen(Colour::DarkBlue, rim));
+        p.setBrush(Colour::Blue);
+        p.drawEllipse(QRectF(rim / 2, rim / 2, s - rim, s - rim));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Colour::White);
+        p.drawEllipse(QPointF(s / 2, s * 0.27), s * 0.07, s * 0.07);
+        p.drawRoundedRect(QRectF(s * 0.44, s * 0.4, s * 0.12, s * 0.4), s * 0.03, s * 0.03);
+    }
+    return picture;
+}
+
 } // namespace
 
 void QtDialogs::message(QWidget *parent, const QString &title, const QString &text, Icon icon)
@@ -74,6 +113,8 @@ void QtDialogs::message(QWidget *parent, const QString &title, const QString &te
     const QPointer<QDialog> guard(box);
     box->setObjectName(QStringLiteral("messageBox"));
     box->setFont(Font::arial(9)); // grows with the screens
+    if (fitFactor() != 1.0) // the style's icon has one size, 32 pixels; it grows with the text
+        box->setIconPixmap(messageIcon(icon, px(kMessageIconSize), box->devicePixelRatioF()));
     // A window manager cuts a title that is wider than its box; keep the box as wide as the title.
     const int titleWidth = QFontMetrics(box->font()).horizontalAdvance(title) * 3 / 2 + px(80);
     if (auto *grid = qobject_cast<QGridLayout *>(box->layout()))

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -94,6 +95,23 @@ QPushButton *button(QWidget *parent, QAnyStringView name, const QString &text, T
 
 namespace {
 
+// The style draws the mark of an option or a check box at its own size whatever the text; on an
+// enlarged (or reduced) screen the mark and the room beside it follow the text. At the designed
+// size the style's own drawing is left exactly as it is.
+void growMark(QAbstractButton *control, QStyle::PixelMetric width, QStyle::PixelMetric height,
+              QStyle::PixelMetric spacing)
+{
+    if (fitFactor() == 1.0)
+        return;
+    const QStyle *style = control->style();
+    const auto scaled = [&](QStyle::PixelMetric metric) {
+        return QString::number(std::max(1, qRound(style->pixelMetric(metric, nullptr, control) * fitFactor())));
+    };
+    const QString type = QString::fromLatin1(control->metaObject()->className());
+    control->setStyleSheet(QStringLiteral("%1 { spacing: %4px; } %1::indicator { width: %2px; height: %3px; }")
+                               .arg(type, scaled(width), scaled(height), scaled(spacing)));
+}
+
 template<typename Control>
 Control *choice(QWidget *parent, QAnyStringView name, const QString &text, TwRect where, const Font &font)
 {
@@ -109,12 +127,17 @@ Control *choice(QWidget *parent, QAnyStringView name, const QString &text, TwRec
 
 QRadioButton *option(QWidget *parent, QAnyStringView name, const QString &text, TwRect where, const Font &font)
 {
-    return choice<QRadioButton>(parent, name, text, where, font);
+    QRadioButton *o = choice<QRadioButton>(parent, name, text, where, font);
+    growMark(o, QStyle::PM_ExclusiveIndicatorWidth, QStyle::PM_ExclusiveIndicatorHeight,
+             QStyle::PM_RadioButtonLabelSpacing);
+    return o;
 }
 
 QCheckBox *checkBox(QWidget *parent, QAnyStringView name, const QString &text, TwRect where, const Font &font)
 {
-    return choice<QCheckBox>(parent, name, text, where, font);
+    QCheckBox *c = choice<QCheckBox>(parent, name, text, where, font);
+    growMark(c, QStyle::PM_IndicatorWidth, QStyle::PM_IndicatorHeight, QStyle::PM_CheckBoxLabelSpacing);
+    return c;
 }
 
 namespace {

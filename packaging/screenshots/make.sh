@@ -10,7 +10,7 @@ build=$(cd "${1:-$root/build}" && pwd)
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
 
-VORSANI_WALK_SHOTS=$shots xvfb-run -a -s "-screen 0 800x600x24" \
+VORSANI_SCALE=1 VORSANI_WALK_SHOTS=$shots xvfb-run -a -s "-screen 0 800x600x24" \
   bash "$root/tests/app/desktop_check.sh" "$build/program/vorsani"
 
 # Walk picture -> published name.

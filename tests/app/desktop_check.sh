@@ -22,10 +22,6 @@ err=$work/stderr
 started=$(date +%s.%N)
 trap 'rm -rf "$work"' EXIT
 
-# The play area is laid out in twips; at the designed size 15 twips make one pixel, and the
-# windows stand maximised at the top left, so a control's place is its twip rectangle / 15.
-twips_per_px=${VORSANI_TWIPS_PER_PX:-15}
-
 if command -v openbox >/dev/null; then
   openbox >/dev/null 2>&1 &
   wm=$!
@@ -90,17 +86,63 @@ wait_gone() {
   return 1
 }
 
+# settled <window>: until the window manager is done with it (its size and place read the same
+# twice running), and a moment more for the program to draw it at that size.
+settled() {
+  local now last=
+  for _ in $(seq 1 50); do
+    now=$(xdotool getwindowgeometry "$1" 2>/dev/null; xprop -id "$1" _NET_WM_STATE 2>/dev/null)
+    [ -n "$last" ] && [ "$now" = "$last" ] && break
+    last=$now
+    sleep 0.1
+  done
+  sleep 0.2
+}
+
 # enter <caption>: wait for the screen, make it the active window, and let it settle.
 enter() {
   local id
   id=$(wait_for "$1") || fail "no window \"$1\""
   xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id" 2>/dev/null
-  sleep 0.3
+  settled "$id"
   echo "$id"
 }
 
-# at <window> <x> <y>: move the pointer to a place given in twips, relative to the window.
-at() { xdotool mousemove --window "$1" $(($2 / twips_per_px)) $(($3 / twips_per_px)); }
+# The play area is laid out in twips, 15 to a pixel at factor 1. The factor is the program's own
+# choice: the one set by hand (VORSANI_SCALE), else the largest tenth at which the play area with the
+# answer panel below it (641 designed pixels high) fits the screen less 40 pixels of frame, never
+# below 0.75. A window larger than designed (or maximised with room to spare) keeps its play area in
+# its middle, the answer panel still inside the window; that is where the clicks are aimed.
+factor=$(awk -v s="${VORSANI_SCALE:-}" -v g="$(xdotool getdisplaygeometry)" 'BEGIN {
+  if (s ~ /^ *[0-9]+(\.[0-9]*)? *$/ && s + 0 >= 0.5 && s + 0 <= 4) { print s + 0; exit }
+  split(g, d, " "); fit = d[1] / 800; if ((d[2] - 40) / 641 < fit) fit = (d[2] - 40) / 641
+  fit = int(fit * 10 + 1e-9) / 10; print (fit < 0.75 ? 0.75 : fit) }')
+# tw <twips>...: pixels at the factor, rounded as the program rounds them.
+tw() { awk -v f="$factor" 'BEGIN { for (i = 1; i < ARGC; i++)
+  printf "%d ", (f == 1 ? int((ARGV[i] + 7) / 15) : int(ARGV[i] * f / 15 + 0.5)) }' "$@"; }
+
+# origin <window>: where the window's play area stands inside it, as "x y" in pixels.
+origin() {
+  local WIDTH=0 HEIGHT=0 maximised=0
+  eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=')"
+  xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q MAXIMIZED && maximised=1
+  awk -v f="$factor" -v w="$WIDTH" -v h="$HEIGHT" -v m="$maximised" '
+    function tw(t) { return f == 1 ? int((t + 7) / 15) : int(t * f / 15 + 0.5) }
+    function off(room) { return (m || larger) && room > allowance ? int(room / 2) : 0 }
+    BEGIN {
+      allowance = f == 1 ? 40 : int(40 * f + 0.5)
+      larger = w > tw(12000) + allowance && h > tw(9800)
+      below = h - tw(9615); if (below < 0) below = 0
+      y = off(h - tw(8400)); if (y > below) y = below
+      print off(w - tw(12000)), y }'
+}
+
+# at <window> <x> <y>: move the pointer to a place given in twips on the window's play area.
+at() {
+  local o p
+  o=($(origin "$1")); p=($(tw "$2" "$3"))
+  xdotool mousemove --window "$1" $((o[0] + p[0])) $((o[1] + p[1]))
+}
 # click <window> <x> <y>: click the middle of a twip rectangle's centre point.
 click() { at "$@"; sleep 0.1; xdotool click 1; }
 # centre <x> <y> <w> <h>: the centre of a twip rectangle, as "x y".
@@ -108,8 +150,9 @@ centre() { echo "$(($1 + $3 / 2)) $(($2 + $4 / 2))"; }
 
 # A picture of a part of the window (in pixels: x y w h), to see that a move changed the screen.
 snap() {
-  local id=$1 x=$(($2 / twips_per_px)) y=$(($3 / twips_per_px)) w=$(($4 / twips_per_px)) h=$(($5 / twips_per_px))
-  import -window "$id" -crop "${w}x${h}+${x}+${y}" +repage rgb:- 2>/dev/null | md5sum
+  local id=$1 o r
+  o=($(origin "$id")); r=($(tw "$2" "$3" "$4" "$5"))
+  import -window "$id" -crop "${r[2]}x${r[3]}+$((o[0] + r[0]))+$((o[1] + r[1]))" +repage rgb:- 2>/dev/null | md5sum
 }
 
 changed() {
@@ -150,6 +193,15 @@ heard() {
   done
   return 1
 }
+
+# settings_shot <window> <name>: with pictures kept, a picture of the screen's settings, opened with
+# their icon and closed with Enter (the keyboard is then on their first choice).
+settings_shot() {
+  [ -n "${VORSANI_WALK_SHOTS:-}" ] || return 0
+  icon_at "$1" 2400; sleep 0.5; shot "$2"; xdotool key Return; sleep 0.3
+}
+
+step "factor $factor on a screen of $(xdotool getdisplaygeometry | tr ' ' x)"
 
 # Frame icons: y and size are the same on every screen.
 icon_y=7560; icon=630
@@ -200,6 +252,7 @@ open_exercise() {
   menu_button "$menu" $((n - 1))
   keuze=$(enter "KIES WELKE OEFENINGEN") || exit 1
   step "exercise $n: direction dialog shown"
+  [ "$n" = 1 ] && shot keuze
   click "$keuze" $(centre 5160 1200 1215 495) # cmdSluiten
   enter "OEFENING  $n" || exit 1
 }
@@ -219,6 +272,7 @@ click "$ex" $(centre 2640 2400 1695 855) # cmdJuist
 changed "$before" "$ex" 2160 3600 2400 1800 || fail "exercise 1: no judgement after Juist ?"
 step "exercise 1: answer typed and judged"
 shot ex1
+settings_shot "$ex" settings1
 
 # --- A help window, opened from exercise 1 and closed with the screen ------------------
 icon_at "$ex" 1680
@@ -267,6 +321,7 @@ click "$ex" $((2160 + 1027)) $((960 + 1147))
 step "exercise 3: two cards turned"
 shot ex3
 sleep 1.5 # the pair is shown a moment before the turn ends
+settings_shot "$ex" settings3
 back_to_menu "$ex" 3120
 step "exercise 3 closed, menu back"
 
@@ -286,16 +341,18 @@ back_to_menu "$ex" 3120
 step "exercise 4 closed, menu back"
 
 # --- The music chooser ------------------------------------------------------------------------
-icon_at "$menu" 1800 # imgMuziek2
-sleep 0.4
 # fraMuziek at {960, 3840}; its options at {120, 360 + 360 i} inside; O.K. at {720, 3000, 855, 375}.
+before=$(snap "$menu" 960 3840 2295 3495)
+icon_at "$menu" 1800 # imgMuziek2
+changed "$before" "$menu" 960 3840 2295 3495 || fail "the music chooser did not open"
 before=$(snap "$menu" 960 3840 2295 3495)
 click "$menu" $((960 + 120 + 150)) $((3840 + 360 + 360 * 2 + 172)) # "kleine symfonie"
 changed "$before" "$menu" 960 3840 2295 3495 || fail "music chooser: the option did not take the click"
 step "music chooser open, \"kleine symfonie\" chosen"
 shot chooser
+before=$(snap "$menu" 960 3840 2295 3495)
 click "$menu" $(centre $((960 + 720)) $((3840 + 3000)) 855 375)
-sleep 0.3
+changed "$before" "$menu" 960 3840 2295 3495 || fail "the music chooser stays open after O.K."
 alive "choosing a track"
 step "music chooser closed with O.K."
 if [ -n "$sound" ]; then
@@ -319,6 +376,15 @@ at "$info" $(centre 240 $((720 + 960 * 6)) 2175 735) # "De Omzetter"
 changed "$before" "$info" $content || fail "hovering \"De Omzetter\" showed nothing"
 step "hovered \"De Omzetter\""
 # The converter frame stands at {2760, 1200}: txtInput {360, 2160, 4215, 435}, cmdConverteren {2280, 2760, 2295, 495}.
+# With nothing typed, it says so in a message box; Enter closes it.
+click "$info" $(centre $((2760 + 2280)) $((1200 + 2760)) 2295 495)
+oeps=$(wait_for "OEPS ! EEN FOUTJE !") || fail "no message box for an empty number"
+step "message box for an empty number shown"
+settled "$oeps"
+shot messagebox
+xdotool windowactivate --sync "$oeps" 2>/dev/null || xdotool windowfocus --sync "$oeps" 2>/dev/null
+xdotool key Return
+wait_gone "OEPS ! EEN FOUTJE !" || fail "the message box stays open after Enter"
 click "$info" $(centre $((2760 + 360)) $((1200 + 2160)) 4215 435)
 xdotool type --delay 30 "1999"
 before=$(snap "$info" 2760 $((1200 + 3840)) 7000 700)
@@ -344,6 +410,7 @@ icon_at "$menu" 3240
 wait_for "  VORSANI" exact >/dev/null || fail "no farewell screen"
 farewell=$(date +%s.%N)
 step "farewell screen shown"
+shot farewell
 for _ in $(seq 1 50); do
   if ! kill -0 "$app" 2>/dev/null; then
     wait "$app"; code=$?

@@ -1,6 +1,7 @@
 #include "Finders.h"
 #include "Folders.h"
 #include "Installed.h"
+#include "Look.h"
 #include "PupilState.h"
 #include "Twips.h"
 #include "Vorsani1Model.h"
@@ -12,7 +13,9 @@
 #include "frmVorsani1.h"
 #include "frmVorsani2.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QRadioButton>
 #include <QLabel>
 #include <QPointer>
 #include <QStyle>
@@ -36,6 +39,8 @@ private slots:
     void screens();
     void largeWindowCentresThePlayArea_data();
     void largeWindowCentresThePlayArea();
+    void marksGrowWithTheText_data();
+    void marksGrowWithTheText();
 };
 
 namespace {
@@ -233,6 +238,55 @@ void tst_fitscreens::largeWindowCentresThePlayArea()
     // Back to the designed size: nothing moves.
     menu.resize(tw(12000) + px(40), tw(9800));
     QTRY_COMPARE(area->pos(), QPoint(0, 0));
+}
+
+void tst_fitscreens::marksGrowWithTheText_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::newRow("designed size") << 1.0;
+    QTest::newRow("1920x1080") << 1.6;
+    QTest::newRow("3840x2160") << 3.3;
+    QTest::newRow("960x540") << 0.75;
+}
+
+// The mark of an option and of a check box, and the room beside it, grow with the factor as the
+// text does; at the designed size they are Qt's own, to the pixel.
+void tst_fitscreens::marksGrowWithTheText()
+{
+    QFETCH(double, factor);
+    setFitFactor(factor);
+    QWidget page;
+    page.resize(tw(6000), tw(2000));
+    const Font font = Font::arial(12);
+    QRadioButton *opt = option(&page, "optTest", QStringLiteral("kleine symfonie"), {120, 120, 2700, 375}, font);
+    QCheckBox *chk = checkBox(&page, "chkTest", QStringLiteral("aan / uit"), {120, 720, 2700, 375}, font);
+    QWidget plainPage; // apart, or the two options would take turns being chosen
+    QRadioButton plainOption(QStringLiteral("kleine symfonie"), &plainPage);
+    QCheckBox plainCheck(QStringLiteral("aan / uit"), &plainPage);
+    const QStyle *style = plainOption.style();
+
+    const auto metric = [](QWidget *w, QStyle::PixelMetric m) { return w->style()->pixelMetric(m, nullptr, w); };
+    const auto grown = [&](QStyle::PixelMetric m) {
+        return std::max(1, static_cast<int>(std::lround(style->pixelMetric(m) * factor)));
+    };
+    QCOMPARE(metric(opt, QStyle::PM_ExclusiveIndicatorWidth), grown(QStyle::PM_ExclusiveIndicatorWidth));
+    QCOMPARE(metric(opt, QStyle::PM_ExclusiveIndicatorHeight), grown(QStyle::PM_ExclusiveIndicatorHeight));
+    QCOMPARE(metric(chk, QStyle::PM_IndicatorWidth), grown(QStyle::PM_IndicatorWidth));
+    QCOMPARE(metric(chk, QStyle::PM_IndicatorHeight), grown(QStyle::PM_IndicatorHeight));
+    QVERIFY(opt->sizeHint().height() <= opt->height()); // the grown mark fits the designed box
+    QVERIFY(chk->sizeHint().height() <= chk->height());
+
+    if (factor != 1.0)
+        return;
+    // At the designed size the kit's controls look exactly as Qt's own with the same text.
+    for (auto [kit, plain] : {std::pair<QAbstractButton *, QAbstractButton *>{opt, &plainOption},
+                              std::pair<QAbstractButton *, QAbstractButton *>{chk, &plainCheck}}) {
+        plain->setFont(kit->font());
+        plain->resize(kit->size());
+        plain->setChecked(true);
+        kit->setChecked(true);
+        QCOMPARE(kit->grab().toImage(), plain->grab().toImage());
+    }
 }
 
 QTEST_MAIN(tst_fitscreens)

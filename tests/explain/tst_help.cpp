@@ -1,4 +1,5 @@
 #include "Folders.h"
+#include "FullScreenWindow.h"
 #include "HelpScroll.h"
 #include "HelpText.h"
 #include "HelpWindow.h"
@@ -246,25 +247,23 @@ private slots:
 
     // A help window stands 3000,2400 twips from the top left of the play area of its screen,
     // wherever a large window keeps that play area, and comes back there at every new pass.
+    // The screen is made larger than designed, so it keeps its play area off its top left.
     void opensOnThePlayArea_data()
     {
         QTest::addColumn<double>("factor");
-        QTest::addColumn<QPoint>("stageAt");
-        QTest::newRow("designed size") << 1.0 << QPoint(0, 0);
-        QTest::newRow("1920x1080") << 1.6 << QPoint(320, 60);
-        QTest::newRow("960x540") << 0.75 << QPoint(80, 0);
+        QTest::addColumn<QSize>("screenSize");
+        QTest::newRow("designed size") << 1.0 << QSize(800, 600);
+        QTest::newRow("1920x1080") << 1.6 << QSize(1920, 1061);
+        QTest::newRow("960x540") << 0.75 << QSize(960, 521);
     }
     void opensOnThePlayArea()
     {
         QFETCH(double, factor);
-        QFETCH(QPoint, stageAt);
+        QFETCH(QSize, screenSize);
         setFitFactor(factor);
         writeHelpFile(m_folder->path(), QStringLiteral("Help1.txt"), numberedLines(3));
-        QWidget screen; // a full-screen window keeps its play area on a child called "stage"
-        screen.setGeometry(20, 30, 900, 700);
-        auto *stage = new QWidget(&screen);
-        stage->setObjectName(QStringLiteral("stage"));
-        stage->setGeometry(QRect(stageAt, twSize(12000, 8400)));
+        FullScreenWindow screen(QStringLiteral("frmTest"), QStringLiteral("TEST"));
+        screen.setGeometry(QRect(QPoint(20, 30), screenSize));
         screen.show();
         screen.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&screen));
@@ -274,6 +273,9 @@ private slots:
         for (QWidget *w : QApplication::topLevelWidgets())
             help = help ? help : qobject_cast<HelpWindow *>(w);
         QVERIFY(help);
+        const QWidget *stage = screen.playArea();
+        if (screenSize.width() > 800)
+            QVERIFY(stage->pos() != QPoint(0, 0)); // else the test proves nothing about the place
         const QPoint place = stage->mapToGlobal(QPoint(0, 0)) + twPoint(3000, 2400);
         QCOMPARE(help->pos(), place);
         help->move(5, 5); // dragged away by the pupil

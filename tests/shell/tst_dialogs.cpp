@@ -1,5 +1,6 @@
 #include "Dialogs.h"
 #include "Finders.h"
+#include "Twips.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -91,6 +93,38 @@ private slots:
         QTRY_VERIFY(!fakes::window<QDialog>(QStringLiteral("messageBox"))); // freed once closed
         behind.clickButton();
         QCOMPARE(behind.clicks, 2);
+    }
+
+    // The icon of a message box grows with its text from the style's 32 pixels, drawn at its new
+    // size; at the designed size it is the style's own.
+    void messageIconGrowsWithTheText_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<bool>("warning");
+        QTest::newRow("designed size, warning") << 1.0 << true;
+        QTest::newRow("1920x1080, warning") << 1.6 << true;
+        QTest::newRow("3840x2160, information") << 3.3 << false;
+    }
+    void messageIconGrowsWithTheText()
+    {
+        QFETCH(double, factor);
+        QFETCH(bool, warning);
+        setFitFactor(factor);
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QSize iconSize;
+        whenWaiting(QStringLiteral("messageBox"), [&](QDialog *dialog) {
+            auto *box = static_cast<QMessageBox *>(dialog);
+            icon = box->icon();
+            iconSize = box->iconPixmap().deviceIndependentSize().toSize();
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        dialogs().message(nullptr, QStringLiteral("LET OP"), QStringLiteral("Een bericht"),
+                          warning ? Dialogs::Icon::Exclamation : Dialogs::Icon::Information);
+        setFitFactor(1.0);
+        const int side = static_cast<int>(std::lround(32 * factor));
+        QCOMPARE(iconSize, QSize(side, side));
+        if (factor == 1.0)
+            QCOMPARE(icon, warning ? QMessageBox::Warning : QMessageBox::Information);
     }
 
     void promptBlocksTheScreenBehindIt_data()

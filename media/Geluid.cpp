@@ -13,7 +13,7 @@ namespace {
 SoundPlayer *loadModule()
 {
     const QStringList places{
-        QCoreApplication::applicationDirPath() + QStringLiteral("/libvorsani_geluid.so"),
+        QCoreApplication::applicationDirPath() + QStringLiteral("/modules/libvorsani_geluid.so"),
 #ifdef VORSANI_GELUID_MODULE
         QStringLiteral(VORSANI_GELUID_MODULE), // tests and tools run from the build tree
 #endif

@@ -258,9 +258,21 @@ open_exercise() {
 }
 
 # back_to_menu <screen> <close icon x>
+# A screen that is busy (the memory game's sounds and pause) takes its close click afterwards, and
+# its scrolling caption also holds "  VORSANI  ": so first wait until the screen itself is gone.
 back_to_menu() {
   icon_at "$1" "$2"
+  window_gone "$1" || fail "the screen stays after a click on its close icon"
   menu=$(enter "  VORSANI  ") || exit 1
+}
+
+# window_gone <id>: until that window no longer shows.
+window_gone() {
+  for _ in $(seq 1 150); do
+    xdotool search --onlyvisible --pid "$app" '.*' 2>/dev/null | grep -qx "$1" || return 0
+    sleep 0.1
+  done
+  return 1
 }
 
 # --- Exercise 1: type an answer, ask "Juist ?" ------------------------------------------
@@ -288,12 +300,12 @@ ex=$(open_exercise "$menu" 2) || exit 1
 step "exercise 2 shown"
 shot ex2
 # The answer column stands at x 9060, a row every 600 twips from 1440; a row's gap follows its
-# question ("643 =  - - - - -"), so its place depends on the text: drag the first answer along the
+# question ("643 =  - - - - -" or "MMMDCCCLXXXVIII =  - - - - -"), so its place depends on the text: drag the first answer along the
 # first row from left to right until the gap takes it (the row then reads differently).
-row="720 1320 3900 600"
+row="720 1320 7800 600"
 before=$(snap "$ex" $row)
 placed=
-for gx in 1800 2100 2400 2700 3000 3300 3600 3900 4200; do
+for gx in $(seq 1800 300 7200); do
   at "$ex" 9300 1560
   xdotool mousedown 1
   for dx in 9100 8700 8000 7000 6000 5000; do at "$ex" "$dx" 1560; sleep 0.03; done

@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <cstdlib>
 #include <functional>
 
@@ -155,6 +156,22 @@ void answerSeries(SeriesModel &model, const QString &answer)
 
 } // namespace
 
+// Two cards still on the board for one turn: a pair when `pair`, else a miss; -1 where none is left.
+std::pair<int, int> nextTurn(const Vorsani3Model &model, bool pair)
+{
+    const auto &paar = model.KaartPaar();
+    int a = -1;
+    for (int c = 0; c < Vorsani3Model::Kaarten; ++c) {
+        if (paar[c] < 0)
+            continue;
+        if (a < 0)
+            a = c;
+        else if ((paar[c] == paar[a]) == pair)
+            return {a, c};
+    }
+    return {a, -1};
+}
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -218,17 +235,7 @@ int main(int argc, char **argv)
         // A round is one turn: a found pair every other turn, a miss between; a board ends after
         // six pairs and the next one is dealt.
         return soak("exercise3", 1000, [&](int i) {
-            const auto &paar = model.KaartPaar();
-            int a = -1;
-            int b = -1;
-            for (int c = 0; c < Vorsani3Model::Kaarten && b < 0; ++c) {
-                if (paar[c] < 0)
-                    continue;
-                if (a < 0)
-                    a = c;
-                else if ((paar[c] == paar[a]) == (i % 2 == 0))
-                    b = c;
-            }
+            const auto [a, b] = nextTurn(model, i % 2 == 0);
             if (a < 0 || b < 0) {
                 model.closeSettings();
                 return;
@@ -282,17 +289,7 @@ int main(int argc, char **argv)
             if (runs('3'))
                 onScreen(frmVorsani3::open(m3), [&] {
                 for (int turn = 0; turn < 30; ++turn) {
-                    const auto &paar = m3.KaartPaar();
-                    int a = -1;
-                    int b = -1;
-                    for (int c = 0; c < Vorsani3Model::Kaarten && b < 0; ++c) {
-                        if (paar[c] < 0)
-                            continue;
-                        if (a < 0)
-                            a = c;
-                        else if ((paar[c] == paar[a]) == (turn % 2 == 0))
-                            b = c;
-                    }
+                    const auto [a, b] = nextTurn(m3, turn % 2 == 0);
                     if (a >= 0 && b >= 0) {
                         m3.turn(a);
                         m3.turn(b);

@@ -10,11 +10,12 @@
 //   stall-max <answer ms> <t>    at the end: the slowest answer and when it was sent
 // --first-map ends (and ends the program) at the first map. Otherwise the program is ended after
 // S seconds (default 10), on SIGTERM, or earlier when it ends by itself; its pid is on the first
-// line ("pid <n>"). Run it on a screen of its own with
+// line ("pid <n>"). SIGUSR1 holds the pings and SIGUSR2 sends them again, so that CPU can be
+// measured in between without the answers' cost. Run it on a screen of its own with
 // no other clients: every new top-level window counts. Reads no input; xdotool may drive the program.
-// The answers to pings go to the root window for the window manager; an X server that hands them
-// only to the client redirecting the root (the window manager) leaves the probe without them,
-// and it says so ("stall-max n/a").
+// Answers to pings go to the root window with the structure-notify and substructure-redirect
+// masks (Qt sends them so), so the probe selects structure-notify on the root to hear them beside
+// the window manager; a program that never answers is reported as "stall-max n/a".
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -37,6 +38,16 @@ volatile std::sig_atomic_t ended = 0;
 void endProbe(int)
 {
     ended = 1;
+}
+
+volatile std::sig_atomic_t held = 0;
+void holdPings(int)
+{
+    held = 1;
+}
+void resumePings(int)
+{
+    held = 0;
 }
 
 using Clock = std::chrono::steady_clock;
@@ -117,7 +128,8 @@ int main(int argc, char **argv)
         return 2;
     }
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    // Substructure: windows mapped and reparented. Structure: ping answers sent to the root.
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
     const xcb_atom_t protocols = atom(c, "WM_PROTOCOLS"), netPing = atom(c, "_NET_WM_PING");
     const xcb_atom_t utf8 = atom(c, "UTF8_STRING"), netName = atom(c, "_NET_WM_NAME");
@@ -125,11 +137,15 @@ int main(int argc, char **argv)
 
     std::signal(SIGTERM, endProbe); // ends the watch early: the summary is still written
     std::signal(SIGINT, endProbe);
+    std::signal(SIGUSR1, holdPings);
+    std::signal(SIGUSR2, resumePings);
     const Clock::time_point start = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
         std::signal(SIGTERM, SIG_DFL);
         std::signal(SIGINT, SIG_DFL);
+        std::signal(SIGUSR1, SIG_DFL);
+        std::signal(SIGUSR2, SIG_DFL);
         execvp(argv[at + 1], argv + at + 1);
         _exit(127);
     }
@@ -167,7 +183,7 @@ int main(int argc, char **argv)
         int status = 0;
         if (waitpid(child, &status, WNOHANG) == child)
             break;
-        if (ping && !waiting && !shown.empty() && Clock::now() >= nextPing) {
+        if (ping && !held && !waiting && !shown.empty() && Clock::now() >= nextPing) {
             xcb_client_message_event_t e{};
             e.response_type = XCB_CLIENT_MESSAGE;
             e.format = 32;

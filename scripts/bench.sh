@@ -7,6 +7,7 @@
 #   - splash to menu with and without a sound server, and the slowest answer of the program to
 #     the window manager's ping meanwhile (the screen's thread stalled);
 #   - the slowest answer while the music is switched off and on and a track is chosen;
+#   - how soon a sound effect of the memory game reaches the sound server after play();
 #   - CPU of the program and of the sound server with music playing, switched off, and with a
 #     help window scrolling, from the kernel's per-thread run times (nanoseconds);
 #   - resident memory with the menu open, with and without music; which libraries are mapped;
@@ -20,7 +21,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 if [[ -z "${BENCH_INNER:-}" ]]; then
   build="$(cd "${1:-$root/build}" && pwd)"
-  cmake --build "$build" -j2 --target vorsani bench_bare bench_numerals xprobe >/dev/null
+  cmake --build "$build" -j2 --target vorsani bench_bare bench_numerals xprobe effect_latency >/dev/null
   [[ -n "${VORSANI_PROGRAM:-}" ]] && export VORSANI_PROGRAM="$(realpath "$VORSANI_PROGRAM")"
   export BENCH_INNER=1 BENCH_BUILD="$build" BENCH_SECONDS="${2:-30}" BENCH_ROOT="$root"
   display=(-a)
@@ -88,7 +89,6 @@ cpu_window() {
 }
 rss_mib() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 mapped() { grep -q "$2" "/proc/$1/maps" && echo yes || echo no; }
-run_with_sound() { if [[ $1 == yes ]]; then shift; PULSE_SERVER=$server "$@"; else shift; "$@"; fi; }
 
 # --- Start to the first map -----------------------------------------------------------------
 # Interleaved, so that a busy moment of the machine weighs on both alike.
@@ -107,7 +107,10 @@ prog_start_cpu=$(awk '{ print $2 }' "$work/prog.start" | median)
 # sets app (the program's pid) and probe (the probe's pid).
 start_program() {
   probe_t0=$(now_ms) # the probe's times count from here
-  run_with_sound "$1" "$xprobe" --ping --seconds 600 -- "$program" >"$2" 2>/dev/null &
+  local sound_env=()
+  [[ $1 == yes ]] && sound_env=(PULSE_SERVER="$server")
+  # env execs the probe, so $! is the probe itself and stop_program ends it and the program.
+  env "${sound_env[@]}" "$xprobe" --ping --seconds 600 -- "$program" >"$2" 2>/dev/null &
   probe=$!
   local id=
   for _ in $(seq 1 100); do
@@ -131,6 +134,9 @@ start_program() {
   done
 }
 stop_program() { kill "$probe" 2>/dev/null || true; wait "$probe" 2>/dev/null || true; }
+# Answering pings costs CPU: they are held while CPU is measured.
+hold_pings() { kill -USR1 "$probe"; }
+resume_pings() { kill -USR2 "$probe"; }
 # The slowest ping answer in a log between two of its times (ms from the exec).
 slowest() {
   grep -q '^stall-max [0-9]' "$1" || { echo n/a; return; } # no ping was answered
@@ -175,10 +181,12 @@ xdotool mousemove --window "$menu" $(((960 + 120 + 150) / 15)) $(((3840 + 360 + 
 xdotool mousemove --window "$menu" $(((960 + 720 + 427) / 15)) $(((3840 + 3000 + 187) / 15)); xdotool click 1
 sleep 3
 toggles_to=$(($(now_ms) - probe_t0))
+hold_pings
+sleep 1
 prog_rss_music=$(rss_mib "$app")
 read -r cpu_music cpu_music_server < <(cpu_window "$seconds" "$app" "$pulse_pid")
-icon 1080 # off; after 10 s the output is let go
-sleep 2
+icon 1080 # off; after 10 s the output and the synthesizer are let go
+sleep 11
 read -r cpu_off cpu_off_server < <(cpu_window "$seconds" "$app" "$pulse_pid")
 rss_off=$(rss_mib "$app")
 # A help window scrolling, the music still off.
@@ -189,8 +197,23 @@ multimedia_menu=$(mapped "$app" libQt6Multimedia)
 stop_program
 stall_music=$(slowest "$work/music.log" "$toggles_from" "$toggles_to")
 
+# --- A sound effect: from play() to the first sound at the sink -----------------------------------
+effect=n/a
+if [[ $sound == yes ]]; then
+  # A silent stream holds the sink awake, as the music does in the game; an idle null sink that is
+  # only recorded runs in 2 s blocks and cannot take a new stream before the block ends.
+  PULSE_SERVER=$server pacat --latency-msec=370 --format=s16le --rate=44100 --channels=2 </dev/zero &
+  silent=$!
+  sleep 0.5
+  effect=$(PULSE_SERVER=$server "$build/bench/effect_latency" "$build/program/Geluid/goed.wav" vorsani_null.monitor 15 \
+           2>/dev/null | awk '/^effect [0-9]/ { printf "%s ms (slowest %s ms, %s sounds)", $2, $3, $4 }')
+  effect=${effect:-n/a}
+  kill "$silent"; wait "$silent" 2>/dev/null || true
+fi
+
 # --- Memory without music, and the bare window beside it -------------------------------------
 start_program no "$work/quiet.log"
+hold_pings
 sleep 3
 prog_rss_quiet=$(rss_mib "$app")
 fluid_quiet=$(mapped "$app" libfluidsynth)
@@ -240,6 +263,7 @@ printf '%-44s %12s %%   + sound server %s %% = %s %%\n' "CPU, music playing" "$c
 printf '%-44s %12s %%   + sound server %s %% = %s %%\n' "CPU, music switched off" "$cpu_off" "$cpu_off_server" "$(sum "$cpu_off" "$cpu_off_server")"
 printf '%-44s %12s %%\n' "sound server alone, no client" "$server_idle"
 printf '%-44s %12s %%\n' "CPU, help window scrolling, music off" "$cpu_help"
+printf '%-44s %14s\n' "sound effect, play() to the first sound" "$effect"
 printf '%-44s %14s\n' "FluidSynth mapped, no sound server" "$fluid_quiet"
 printf '%-44s %14s\n' "Qt Multimedia mapped, menu only" "$multimedia_quiet / $multimedia_menu"
 echo "(CPU over $seconds s windows from the threads' run times; ping = the window manager's ping, every 5 ms)"

@@ -16,7 +16,7 @@ pulse_start() {
       XDG_CONFIG_HOME="$VORSANI_PULSE_DIR/config" \
     pulseaudio --daemonize=no --exit-idle-time=-1 --disallow-exit -n --use-pid-file=no \
       --log-target=file:"$VORSANI_PULSE_DIR/log" \
-      -L "module-null-sink sink_name=vorsani_null" \
+      -L "module-null-sink sink_name=vorsani_null" -L "module-suspend-on-idle" \
       -L "module-native-protocol-unix auth-anonymous=1 socket=$socket" \
       </dev/null >/dev/null 2>&1 &
   VORSANI_PULSE_PID=$!

@@ -62,6 +62,8 @@ Loaded open(const QString &fileName)
     resolve(handle, "fluid_player_stop", f->player_stop, missing);
     resolve(handle, "fluid_player_get_status", f->player_get_status, missing);
     resolve(handle, "fluid_player_get_current_tick", f->player_get_current_tick, missing);
+    resolve(handle, "fluid_player_seek", f->player_seek, missing);
+    resolve(handle, "fluid_player_set_tick_callback", f->player_set_tick_callback, missing);
     resolve(handle, "new_fluid_audio_driver2", f->new_audio_driver2, missing);
     resolve(handle, "delete_fluid_audio_driver", f->delete_audio_driver, missing);
     if (!missing.isEmpty()) {

@@ -31,6 +31,8 @@ struct FluidLibrary {
     decltype(&fluid_player_stop) player_stop;
     decltype(&fluid_player_get_status) player_get_status;
     decltype(&fluid_player_get_current_tick) player_get_current_tick;
+    decltype(&fluid_player_seek) player_seek;
+    decltype(&fluid_player_set_tick_callback) player_set_tick_callback;
     decltype(&new_fluid_audio_driver2) new_audio_driver2;
     decltype(&delete_fluid_audio_driver) delete_audio_driver;
     // ALSA's, reached through FluidSynth's own dependencies; absent when FluidSynth was built without it.

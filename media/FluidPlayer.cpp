@@ -1,6 +1,7 @@
 #include "FluidPlayer.h"
 
 #include "RegularFile.h"
+#include "FreedMemory.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace vorsani {
@@ -103,47 +105,9 @@ QString FluidPlayer::installedSoundfont()
 FluidPlayer::FluidPlayer() : FluidPlayer(Options{}) {}
 
 FluidPlayer::FluidPlayer(const Options &options)
-    : m_home(QThread::currentThread()), m_drivers(options.drivers)
+    : m_home(QThread::currentThread()), m_options(options), m_drivers(options.drivers)
 {
-    QString why;
-    m_fluid = FluidLibrary::load(options.library.isEmpty() ? FluidLibrary::defaultFileName() : options.library, &why);
-    if (!m_fluid) {
-        report(why);
-        return;
-    }
-    silenceLibraryLog(*m_fluid);
-    m_settings = {m_fluid->new_settings(), m_fluid->delete_settings};
-    if (!m_settings) {
-        report(QStringLiteral("no synthesizer settings"));
-        return;
-    }
-    m_fluid->settings_setint(m_settings.get(), "synth.dynamic-sample-loading", options.dynamicSamples ? 1 : 0);
-    // Background music needs few voices and no short latency. The audio thread and the sound
-    // server wake about four times a period, so the period is what the music costs: 8192 frames
-    // (0.19 s, also the sound server's buffer) take half the CPU of 4096, and switching off is
-    // heard that much later. The file player keeps its own time, so its notes stay in time.
-    m_fluid->settings_setint(m_settings.get(), "synth.polyphony", 64);
-    m_fluid->settings_setint(m_settings.get(), "audio.period-size", 8192);
-    m_fluid->settings_setint(m_settings.get(), "audio.periods", 2);
-
-    m_synth = {m_fluid->new_synth(m_settings.get()), m_fluid->delete_synth};
-    if (!m_synth) {
-        report(QStringLiteral("no synthesizer"));
-        goSilent(State::Other);
-        return;
-    }
-    if (m_drivers.isEmpty()) { // driven by render()
-        if (options.loadSoundfont)
-            loadSoundfont(options);
-        return;
-    }
-    // The soundfont is the slow part, so it waits until we know someone will hear it.
-    if (!startDriver()) {
-        report(QStringLiteral("no audio output (tried %1)").arg(m_drivers.join(QStringLiteral(", "))));
-        goSilent(State::Other);
-        return;
-    }
-    if (!options.loadSoundfont || !loadSoundfont(options))
+    if (!build(QStringLiteral("no audio output (tried %1)").arg(m_drivers.join(QStringLiteral(", ")))))
         goSilent(State::Other);
 }
 
@@ -161,23 +125,71 @@ void FluidPlayer::checkThread() const
 #endif
 }
 
-void FluidPlayer::goSilent(State now)
+bool FluidPlayer::build(const QString &noOutput)
 {
-    // Nobody will hear it: give back the synthesizer and its samples, in FluidSynth's order,
-    // and then the library itself.
+    QString why;
+    m_fluid = FluidLibrary::load(m_options.library.isEmpty() ? FluidLibrary::defaultFileName() : m_options.library, &why);
+    if (!m_fluid) {
+        report(why);
+        return false;
+    }
+    silenceLibraryLog(*m_fluid);
+    m_settings = {m_fluid->new_settings(), m_fluid->delete_settings};
+    if (!m_settings) {
+        report(QStringLiteral("no synthesizer settings"));
+        return false;
+    }
+    m_fluid->settings_setint(m_settings.get(), "synth.dynamic-sample-loading", m_options.dynamicSamples ? 1 : 0);
+    // Background music needs few voices and no short latency. The audio thread and the sound
+    // server wake about four times a period, so the period is what the music costs: 8192 frames
+    // (0.19 s, also the sound server's buffer) take half the CPU of 4096, and switching off is
+    // heard that much later. The file player keeps its own time, so its notes stay in time.
+    m_fluid->settings_setint(m_settings.get(), "synth.polyphony", 64);
+    m_fluid->settings_setint(m_settings.get(), "audio.period-size", 8192);
+    m_fluid->settings_setint(m_settings.get(), "audio.periods", 2);
+
+    m_synth = {m_fluid->new_synth(m_settings.get()), m_fluid->delete_synth};
+    if (!m_synth) {
+        report(QStringLiteral("no synthesizer"));
+        return false;
+    }
+    if (m_drivers.isEmpty()) { // driven by render()
+        if (m_options.loadSoundfont)
+            loadSoundfont();
+        return true;
+    }
+    // The soundfont is the slow part, so it waits until we know someone will hear it.
+    if (!startDriver()) {
+        report(noOutput);
+        return false;
+    }
+    return m_options.loadSoundfont && loadSoundfont();
+}
+
+void FluidPlayer::release()
+{
+    // In FluidSynth's order: the audio thread, the player, the synthesizer and its samples, the
+    // settings, and then the library itself.
     m_driver.reset();
     m_player.reset();
     m_synth.reset();
     m_settings.reset();
-    m_drivers.clear();
     m_soundfontId = -1;
-    m_silent = now;
     m_fluid.reset();
 }
 
-bool FluidPlayer::loadSoundfont(const Options &options)
+void FluidPlayer::goSilent(State now)
 {
-    const QString path = options.soundfont.isEmpty() ? installedSoundfont() : options.soundfont;
+    // Nobody will hear it: give back everything, for the rest of the run.
+    release();
+    m_drivers.clear();
+    m_asleep = false;
+    m_silent = now;
+}
+
+bool FluidPlayer::loadSoundfont()
+{
+    const QString path = m_options.soundfont.isEmpty() ? installedSoundfont() : m_options.soundfont;
     if (path.isEmpty()) {
         report(QStringLiteral("no General MIDI soundfont installed"));
         return false;
@@ -202,6 +214,16 @@ int FluidPlayer::renderPeriod(void *self, int frames, int, float *[], int nout, 
     if (nout < 2)
         return FLUID_FAILED;
     static_cast<FluidPlayer *>(self)->renderInto(frames, out[0], out[1]);
+    return FLUID_OK;
+}
+
+int FluidPlayer::countPlays(void *self, int tick)
+{
+    // Called while renderInto() holds m_rendering.
+    auto *player = static_cast<FluidPlayer *>(self);
+    if (tick < player->m_lastTick)
+        ++player->m_playsBegun;
+    player->m_lastTick = tick;
     return FLUID_OK;
 }
 
@@ -254,6 +276,9 @@ void FluidPlayer::open(const QString &path)
     else
         playable = true;
 
+    m_track = playable ? bytes : QByteArray();
+    m_resumeTick = 0;
+    m_resumeLoops = 0;
     if (!m_synth) {
         m_silent = playable ? State::Stopped : State::Other;
         return;
@@ -264,23 +289,34 @@ void FluidPlayer::open(const QString &path)
     m_player.reset();
     // The notes of the track before end here, and its instruments and controllers with them.
     m_fluid->synth_system_reset(m_synth.get());
-    if (!playable)
-        return;
-    m_player = {m_fluid->new_player(m_synth.get()), m_fluid->delete_player};
-    if (m_player && m_fluid->player_add_mem(m_player.get(), bytes.constData(), size_t(bytes.size())) == FLUID_OK)
-        m_fluid->player_set_loop(m_player.get(), m_repeat);
-    else
-        m_player.reset();
+    makePlayer();
 }
 
-bool FluidPlayer::ensureDriver()
+void FluidPlayer::makePlayer()
 {
-    if (m_driver || m_drivers.isEmpty())
-        return true;
-    if (startDriver())
-        return true;
-    report(QStringLiteral("audio output lost"));
-    return false;
+    if (m_track.isEmpty())
+        return;
+    m_player = {m_fluid->new_player(m_synth.get()), m_fluid->delete_player};
+    if (m_player && m_fluid->player_add_mem(m_player.get(), m_track.constData(), size_t(m_track.size())) == FLUID_OK) {
+        m_fluid->player_set_loop(m_player.get(), m_repeat);
+        m_fluid->player_set_tick_callback(m_player.get(), &FluidPlayer::countPlays, this);
+    } else {
+        m_player.reset();
+    }
+}
+
+bool FluidPlayer::wake()
+{
+    m_asleep = false;
+    if (!build(QStringLiteral("audio output lost")))
+        return false;
+    const std::lock_guard rendering(m_rendering);
+    makePlayer();
+    // The first render plays the track's start up to here without its notes: instruments and
+    // controllers are as they were.
+    if (m_player && m_resumeTick > 0)
+        m_fluid->player_seek(m_player.get(), m_resumeTick);
+    return true;
 }
 
 void FluidPlayer::setRepeat(int count)
@@ -295,6 +331,10 @@ void FluidPlayer::setRepeat(int count)
 void FluidPlayer::play()
 {
     checkThread();
+    if (m_asleep && !m_track.isEmpty() && !wake()) {
+        goSilent(State::Playing);
+        return;
+    }
     if (!m_synth) {
         if (m_silent == State::Stopped)
             m_silent = State::Playing;
@@ -305,15 +345,15 @@ void FluidPlayer::play()
     const int status = m_fluid->player_get_status(m_player.get());
     if (status == FLUID_PLAYER_PLAYING && !m_paused)
         return;
-    if (!ensureDriver()) {
-        goSilent(State::Playing);
-        return;
-    }
     const std::lock_guard rendering(m_rendering);
     // After its last repeat the track starts over with the full repeat count; switched off it
-    // only waited, so it goes on where it was, with the repeats it still had.
+    // only waited, so it goes on where it was, with the repeats it still had (also after a rest).
     if (status != FLUID_PLAYER_PLAYING) {
-        m_fluid->player_set_loop(m_player.get(), m_repeat);
+        m_loopsGiven = m_resumeLoops > 0 ? std::exchange(m_resumeLoops, 0) : m_repeat;
+        m_playsBegun = 1;
+        m_lastTick = m_resumeTick;
+        m_resumeTick = 0;
+        m_fluid->player_set_loop(m_player.get(), m_loopsGiven);
         m_fluid->player_play(m_player.get());
     }
     m_paused = false;
@@ -338,8 +378,23 @@ void FluidPlayer::stop()
 void FluidPlayer::rest()
 {
     checkThread();
-    if (state() != State::Playing)
-        m_driver.reset(); // the next play() opens it again
+    if (!m_synth || state() == State::Playing)
+        return;
+    // Nothing is heard for a while: the output, the synthesizer with its samples and the library
+    // go, and only the track and where it waits stay. A track that ended starts over.
+    m_silent = state();
+    {
+        const std::lock_guard rendering(m_rendering);
+        if (m_player && m_paused) {
+            m_resumeTick = m_fluid->player_get_current_tick(m_player.get());
+            m_resumeLoops = std::max(m_loopsGiven - m_playsBegun + 1, 1);
+        }
+        m_sounding = false;
+        m_paused = false;
+    }
+    release();
+    m_asleep = true;
+    giveBackFreedMemory();
 }
 
 MidiPlayer::State FluidPlayer::state() const

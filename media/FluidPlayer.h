@@ -29,6 +29,8 @@ struct FluidLibrary;
 // made and used on one thread that is not the screens' (MusicThread); test builds stop the program
 // when another thread calls it. The audio output opens once: switching off mutes the synthesizer
 // and freezes the track where it is, a new track is swapped in while the output keeps running.
+// After a rest (long silence) nothing of FluidSynth is held, the library included; the next play()
+// builds it again and the track goes on where it waited, with the plays it still had.
 class FluidPlayer final : public MidiPlayer {
 public:
     struct Options {
@@ -67,15 +69,23 @@ private:
 
     // What the audio thread runs for every period it needs.
     static int renderPeriod(void *self, int frames, int nfx, float *fx[], int nout, float *out[]);
+    // What the file player tells at every tick it reaches, on the audio thread.
+    static int countPlays(void *self, int tick);
     void renderInto(int frames, float *left, float *right);
+    // Library, settings, synthesizer, output and soundfont, as the options ask; false when one is
+    // missing and nobody would hear the music.
+    bool build(const QString &noOutput);
     bool startDriver();
-    bool ensureDriver();
-    bool loadSoundfont(const Options &options);
+    bool loadSoundfont();
+    void makePlayer();
+    bool wake();
+    void release();
     void goSilent(State now);
     void report(const QString &line);
     void checkThread() const;
 
     QThread *const m_home;
+    const Options m_options;
     // Held by the audio thread while it renders a period and by us while we change the track
     // or the synthesizer: FluidSynth's file player may not change under a running synthesizer.
     std::mutex m_rendering;
@@ -94,6 +104,16 @@ private:
     bool m_paused = false;         // switched off: the track waits where it was
     State m_silent = State::Other; // what the host sees while there is no synthesizer
     QSet<QString> m_reported;
+
+    QByteArray m_track;            // the current track as read, to take it up again after a rest
+    bool m_asleep = false;         // rested: the synthesizer is gone until the next play()
+    int m_resumeTick = 0;          // where a track switched off before the rest waits
+    int m_resumeLoops = 0;         // and the plays it still had, the one it waits in included
+    // Under m_rendering: the plays the file player was given when it started and how many of
+    // them have begun since (the tick going back to the start is the next play).
+    int m_loopsGiven = 0;
+    int m_playsBegun = 0;
+    int m_lastTick = 0;
 };
 
 // True when the bytes hold a well-formed Standard MIDI File skeleton (header and track chunks).

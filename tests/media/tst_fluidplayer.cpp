@@ -66,6 +66,16 @@ class TestFluidPlayer : public QObject {
         return path;
     }
 
+    // Seconds a track is heard from its start, as FluidSynth plays it (with its tail after the last note).
+    double heardFromStart(const QByteArray &midi, int repeat)
+    {
+        FluidPlayer player(withoutOutput());
+        player.setRepeat(repeat);
+        player.open(track(midi));
+        player.play();
+        return playOut(player);
+    }
+
 private slots:
     void statesFromOpenToTheLastRepeat()
     {
@@ -104,6 +114,62 @@ private slots:
         player.open(track(fixtures::midiFile(4)));
         player.play();
         QCOMPARE(player.position(), 0);
+    }
+
+    // Left silent for long, nothing of FluidSynth stays; switched on, the track goes on where it
+    // waited with the plays it still had. Two plays of a two-second track.
+    void restLetsGoOfItAllAndPlayGoesOnWhereItWaited_data()
+    {
+        QTest::addColumn<double>("offAt"); // seconds played before the music went off
+        QTest::newRow("in the first play") << 1.0;
+        QTest::newRow("in the second play") << 3.0;
+        QTest::newRow("after the last play") << 8.0; // ended: it starts over
+    }
+    void restLetsGoOfItAllAndPlayGoesOnWhereItWaited()
+    {
+        QFETCH(double, offAt);
+        const double whole = heardFromStart(fixtures::midiFile(4), 2);
+        QVERIFY(whole >= 4.0);
+        FluidPlayer player(withoutOutput());
+        player.setRepeat(2);
+        player.open(track(fixtures::midiFile(4)));
+        player.play();
+        player.render(int(offAt * player.sampleRate()));
+        const int where = player.position() % 384;
+        player.stop();
+        player.rest();
+        QCOMPARE(player.state(), State::Stopped);
+        if (FluidLibrary::unloadsWhenUnused())
+            QVERIFY(!fluidSynthMapped());
+        player.stop(); // off again while resting changes nothing
+        QCOMPARE(player.state(), State::Stopped);
+
+        player.play();
+        QCOMPARE(player.state(), State::Playing);
+        player.render(player.sampleRate() / 20);
+        const bool ended = offAt >= whole;
+        if (!ended)
+            QVERIFY2(qAbs(player.position() - where) < 24, qPrintable(QString::number(player.position())));
+        const double heard = playOut(player) + 0.05;
+        const double expected = ended ? whole : whole - offAt;
+        QVERIFY2(qAbs(heard - expected) < 0.2, qPrintable(QStringLiteral("%1 s, not %2 s").arg(heard).arg(expected)));
+    }
+
+    void aTrackChosenDuringTheRestStartsAtItsBeginning()
+    {
+        const double whole = heardFromStart(fixtures::midiFile(2), 1);
+        FluidPlayer player(withoutOutput());
+        player.open(track(fixtures::midiFile(4)));
+        player.play();
+        player.render(player.sampleRate());
+        player.stop();
+        player.rest();
+        player.open(track(fixtures::midiFile(2)));
+        QCOMPARE(player.state(), State::Stopped);
+        player.play();
+        player.render(player.sampleRate() / 20);
+        QVERIFY(player.position() < 24);
+        QVERIFY(qAbs(playOut(player) + 0.05 - whole) < 0.2);
     }
 
     void unplayableTrackIsSilentAndIgnoresToggles_data()
@@ -254,14 +320,16 @@ private slots:
         player.play();
         QTRY_VERIFY(player.position() > 0);
 
-        // Left off for long, the output goes; switched on, it comes back where the track was.
+        // Left off for long, the output and the synthesizer go; switched on, both come back.
         player.stop();
         player.rest();
         QVERIFY(!player.hasAudioOutput());
-        QVERIFY(fluidSynthMapped());
+        QVERIFY(!player.hasSoundfont());
         player.play();
         QVERIFY(player.hasAudioOutput());
+        QVERIFY(player.hasSoundfont());
         QCOMPARE(player.state(), State::Playing);
+        QTRY_VERIFY(player.position() > 0);
     }
 
 private:

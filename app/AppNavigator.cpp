@@ -1,5 +1,6 @@
 #include "AppNavigator.h"
 
+#include "FreedMemory.h"
 #include "HelpWindow.h"
 #include "MuziekHost.h"
 #include "ScreenFrame.h"
@@ -13,6 +14,9 @@
 #include "frmVorsani3.h"
 #include "frmVorsani4.h"
 
+#include <QGuiApplication>
+#include <QWindow>
+
 #include <algorithm>
 
 namespace vorsani {
@@ -20,6 +24,12 @@ namespace vorsani {
 AppNavigator::AppNavigator(MusicFactory makeMusic)
     : m_makeMusic(makeMusic ? std::move(makeMusic) : MusicFactory([] { return createMusicHost(); }))
 {
+    m_settled.setSingleShot(true);
+    m_settled.setInterval(1000);
+    QObject::connect(&m_settled, &QTimer::timeout, [] { giveBackFreedMemory(); });
+    // Every window that opens or closes (splash, prompt, screens, boxes) moves the keyboard.
+    if (qGuiApp)
+        QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &m_settled, qOverload<>(&QTimer::start));
 }
 
 AppNavigator::~AppNavigator()

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -59,6 +60,8 @@ private:
     // agreement or farewell. The menu stays hidden behind the agreement screen.
     QPointer<QWidget> m_screen;
     QList<QPointer<HelpWindow>> m_help;
+    // A second after the windows last changed, what the closed ones freed goes back to the system.
+    QTimer m_settled;
 };
 
 } // namespace vorsani

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -22,7 +23,6 @@ int main(int argc, char *argv[])
     vorsani::setFitFactor(vorsani::chooseFitFactor(screen ? screen->availableGeometry().size() : QSize(),
                                                    qEnvironmentVariable("VORSANI_SCALE")));
     QApplication::setFont(vorsani::Font::arial(9));
-    QApplication::setWindowIcon(QIcon(vorsani::storedPicture(QStringLiteral("icon.png"))));
 
     vorsani::AppNavigator roads;
     const vorsani::Seam<vorsani::Navigator>::Installed roadsInstalled(roads);
@@ -31,5 +31,9 @@ int main(int argc, char *argv[])
 
     auto *intro = new vorsani::frmIntro;
     intro->show();
+    // The windows' icon after the splash is on its way: a splash has none in the task bar.
+    QTimer::singleShot(0, &app, [] {
+        QApplication::setWindowIcon(QIcon(vorsani::storedPicture(QStringLiteral("icon.png"))));
+    });
     return app.exec();
 }

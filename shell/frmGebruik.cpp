@@ -88,7 +88,8 @@ frmGebruik::frmGebruik(QWidget *parent)
     : FullScreenWindow(QStringLiteral("frmGebruik"), QStringLiteral("   TALMIQ - Uw partner in educatieve software"),
                        parent)
 {
-    pictureArea(playArea(), "imgTalmiq", {360, 240, 3240, 2220})->setPixmap(storedPicture(QStringLiteral("logo.png")));
+    QLabel *logo = pictureArea(playArea(), "imgTalmiq", {360, 240, 3240, 2220});
+    logo->setPixmap(storedPicture(QStringLiteral("logo.png"), logo->size(), screenPixelRatio()));
 
     const Font blue = Font::arial(12).bold();
     label(playArea(), "lblEmail", QStringLiteral("E-mail : "), TwPoint{3840, 240}, blue, Colour::Blue);

@@ -54,7 +54,12 @@ frmIntro::frmIntro(QWidget *parent)
     frame->setFrameShape(QFrame::Box);
     frame->setFrameShadow(QFrame::Sunken);
 
-    pictureArea(frame, "imgLogo", {120, 120, 3255, 2175})->setPixmap(storedPicture(QStringLiteral("logo.png")));
+    // The logo is decoded once the splash is on its way to the screen, before its first paint:
+    // starting waits for nothing the pupil cannot see yet.
+    QLabel *logo = pictureArea(frame, "imgLogo", {120, 120, 3255, 2175});
+    QTimer::singleShot(0, logo, [logo] {
+        logo->setPixmap(storedPicture(QStringLiteral("logo.png"), logo->size(), screenPixelRatio()));
+    });
 
     // The intro's texts wrap within their boxes.
     QLabel *const texts[] = {

@@ -52,8 +52,11 @@ PICTURES = [
     ('kaart_rug', S.card_back, [(BEELD + '/soldaat2.gif', 274, 290)], {}),
     ('kaart_voor', S.card_face, [(BEELD + '/kaart2.gif', 274, 290)], {}),
     ('regels', S.info_start, [(BEELD + '/rome3.jpg', 1042, 914)], {}),
-    ('logo', S.logo, [(RES + '/logo.png', 434, 290)], {}),
-    ('icoon', S.app_icon, [(RES + '/icon.png', 256, 256)]
+    # The splash shows the logo first thing: the plain one is its size at the designed scale, so
+    # that starting decodes few pixels; the twin serves larger screens.
+    ('logo', S.logo, [(RES + '/logo.png', 217, 145), (RES + '/logo@2x.png', 434, 290)], {}),
+    # The windows' own icon (the menu entry and the desktop use the packaged ones).
+    ('icoon', S.app_icon, [(RES + '/icon.png', 64, 64)]
      + [(ICONS + '/%dx%d/apps/be.talmiq.vorsani.png' % (n, n), n, n) for n in (16, 24, 32, 48, 64, 128, 256)], {}),
     ('muziek', S.icon_music, [(RES + '/toolbar/muziek.png', 42, 42), (RES + '/toolbar/muziek@2x.png', 84, 84)], {}),
     ('muziek2', S.icon_music_choice, [(RES + '/toolbar/muziek2.png', 42, 42), (RES + '/toolbar/muziek2@2x.png', 84, 84)], {}),

@@ -34,6 +34,8 @@ program=${VORSANI_PROGRAM:-$build/program/vorsani}
 bare=$build/bench/bench_bare
 xprobe=$build/bench/xprobe
 unset QT_QPA_PLATFORM
+# The designed size on the 800 x 600 screen, so that the clicks below find the menu's icons.
+export VORSANI_SCALE=1
 source "$BENCH_ROOT/scripts/pulse.sh"
 work=$(mktemp -d)
 started=()

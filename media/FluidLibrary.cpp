@@ -49,6 +49,7 @@ Loaded open(const QString &fileName)
     resolve(handle, "fluid_settings_setint", f->settings_setint, missing);
     resolve(handle, "fluid_settings_setstr", f->settings_setstr, missing);
     resolve(handle, "fluid_settings_getnum", f->settings_getnum, missing);
+    resolve(handle, "fluid_settings_setnum", f->settings_setnum, missing);
     resolve(handle, "new_fluid_synth", f->new_synth, missing);
     resolve(handle, "delete_fluid_synth", f->delete_synth, missing);
     resolve(handle, "fluid_synth_sfload", f->synth_sfload, missing);

@@ -18,6 +18,7 @@ struct FluidLibrary {
     decltype(&fluid_settings_setint) settings_setint;
     decltype(&fluid_settings_setstr) settings_setstr;
     decltype(&fluid_settings_getnum) settings_getnum;
+    decltype(&fluid_settings_setnum) settings_setnum;
     decltype(&new_fluid_synth) new_synth;
     decltype(&delete_fluid_synth) delete_synth;
     decltype(&fluid_synth_sfload) synth_sfload;

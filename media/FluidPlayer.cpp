@@ -140,13 +140,20 @@ bool FluidPlayer::build(const QString &noOutput)
         return false;
     }
     m_fluid->settings_setint(m_settings.get(), "synth.dynamic-sample-loading", m_options.dynamicSamples ? 1 : 0);
-    // Background music needs few voices and no short latency. The audio thread and the sound
-    // server wake about four times a period, so the period is what the music costs: 8192 frames
-    // (0.19 s, also the sound server's buffer) take half the CPU of 4096, and switching off is
-    // heard that much later. The file player keeps its own time, so its notes stay in time.
+    // Background music needs few voices and no short latency, and costs what the synthesizer
+    // renders plus how often it and the sound server wake up:
+    // - 22050 frames a second halve the rendering (the small General MIDI set's samples are mostly
+    //   recorded at that rate or below, so little is lost); reverb and chorus stay, they are the room;
+    // - a period of 4096 frames (0.19 s, also the sound server's buffer for us) wakes the audio
+    //   thread about five times a second, and switching off is heard that much later;
+    // - the sound server keeps its own latency rather than shortening it for us (a shorter one
+    //   wakes both sides more often).
+    // The file player keeps its own time, so its notes stay in time.
     m_fluid->settings_setint(m_settings.get(), "synth.polyphony", 64);
-    m_fluid->settings_setint(m_settings.get(), "audio.period-size", 8192);
+    m_fluid->settings_setnum(m_settings.get(), "synth.sample-rate", 22050.0);
+    m_fluid->settings_setint(m_settings.get(), "audio.period-size", 4096);
     m_fluid->settings_setint(m_settings.get(), "audio.periods", 2);
+    m_fluid->settings_setint(m_settings.get(), "audio.pulseaudio.adjust-latency", 0);
 
     m_synth = {m_fluid->new_synth(m_settings.get()), m_fluid->delete_synth};
     if (!m_synth) {

@@ -89,6 +89,17 @@ cpu_window() {
   done
   echo
 }
+# cpu_median <rounds> <seconds> <pid>...: cpu_window that many times, the median of each pid's
+# figures (the machine's own noise moves single windows a lot).
+cpu_median() {
+  local rounds=$1 seconds=$2 r
+  shift 2
+  for ((r = 0; r < rounds; ++r)); do cpu_window "$seconds" "$@"; done \
+    | awk '{ for (i = 1; i <= NF; ++i) v[i, NR] = $i; n = NF }
+           END { for (i = 1; i <= n; ++i) { for (j = 1; j <= NR; ++j) a[j] = v[i, j];
+                   for (j = 2; j <= NR; ++j) { x = a[j]; k = j - 1; while (k > 0 && a[k] > x) { a[k + 1] = a[k]; --k } a[k + 1] = x }
+                   printf "%s ", a[int((NR + 1) / 2)] } print "" }'
+}
 rss_mib() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 mapped() { grep -q "$2" "/proc/$1/maps" && echo yes || echo no; }
 
@@ -186,10 +197,10 @@ toggles_to=$(($(now_ms) - probe_t0))
 hold_pings
 sleep 1
 prog_rss_music=$(rss_mib "$app")
-read -r cpu_music cpu_music_server < <(cpu_window "$seconds" "$app" "$pulse_pid")
+read -r cpu_music cpu_music_server < <(cpu_median 3 "$seconds" "$app" "$pulse_pid")
 icon 1080 # off; after 10 s the output and the synthesizer are let go
 sleep 11
-read -r cpu_off cpu_off_server < <(cpu_window "$seconds" "$app" "$pulse_pid")
+read -r cpu_off cpu_off_server < <(cpu_median 3 "$seconds" "$app" "$pulse_pid")
 rss_off=$(rss_mib "$app")
 # A help window scrolling, the music still off.
 icon 2520
@@ -225,7 +236,7 @@ bare_pid=$!
 started+=("$bare_pid")
 sleep 3
 bare_rss=$(rss_mib "$bare_pid")
-read -r bare_idle prog_idle_quiet < <(cpu_window "$seconds" "$bare_pid" "$app")
+read -r bare_idle prog_idle_quiet < <(cpu_median 3 "$seconds" "$bare_pid" "$app")
 kill "$bare_pid"; wait "$bare_pid" 2>/dev/null || true
 stop_program
 read -r server_idle < <(cpu_window "$seconds" "$pulse_pid")
@@ -268,7 +279,7 @@ printf '%-44s %12s %%\n' "CPU, help window scrolling, music off" "$cpu_help"
 printf '%-44s %14s\n' "sound effect, play() to the first sound" "$effect"
 printf '%-44s %14s\n' "FluidSynth mapped, no sound server" "$fluid_quiet"
 printf '%-44s %14s\n' "Qt Multimedia mapped, menu only" "$multimedia_quiet / $multimedia_menu"
-echo "(CPU over $seconds s windows from the threads' run times; ping = the window manager's ping, every 5 ms)"
+echo "(CPU: median of three $seconds s windows from the threads' run times; ping = the window manager's ping, every 5 ms)"
 echo
 echo "numeral engine, per call (python3-roman on the same 3999 numbers: toRoman $py_to, fromRoman $py_from)"
 echo "$engine"

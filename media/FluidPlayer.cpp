@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,11 @@ private:
     static void quiet(const char *, int, const char *, int, const char *, ...) {}
     decltype(FluidLibrary::alsa_set_error_handler) m_set;
 };
+
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 quint32 bigEndian(const QByteArray &bytes, qsizetype at, int size)
 {
@@ -143,7 +149,8 @@ bool FluidPlayer::build(const QString &noOutput)
     // Background music needs few voices and no short latency, and costs what the synthesizer
     // renders plus how often it and the sound server wake up:
     // - 22050 frames a second halve the rendering (the small General MIDI set's samples are mostly
-    //   recorded at that rate or below, so little is lost); reverb and chorus stay, they are the room;
+    //   recorded at that rate or below, so little is lost);
+    // - no reverb and no chorus: together they take two fifths of what is left;
     // - a period of 4096 frames (0.19 s, also the sound server's buffer for us) wakes the audio
     //   thread about five times a second, and switching off is heard that much later;
     // - the sound server keeps its own latency rather than shortening it for us (a shorter one
@@ -151,6 +158,8 @@ bool FluidPlayer::build(const QString &noOutput)
     // The file player keeps its own time, so its notes stay in time.
     m_fluid->settings_setint(m_settings.get(), "synth.polyphony", 64);
     m_fluid->settings_setnum(m_settings.get(), "synth.sample-rate", 22050.0);
+    m_fluid->settings_setint(m_settings.get(), "synth.reverb.active", 0);
+    m_fluid->settings_setint(m_settings.get(), "synth.chorus.active", 0);
     m_fluid->settings_setint(m_settings.get(), "audio.period-size", 4096);
     m_fluid->settings_setint(m_settings.get(), "audio.periods", 2);
     m_fluid->settings_setint(m_settings.get(), "audio.pulseaudio.adjust-latency", 0);
@@ -220,8 +229,16 @@ int FluidPlayer::renderPeriod(void *self, int frames, int, float *[], int nout, 
 {
     if (nout < 2)
         return FLUID_FAILED;
-    static_cast<FluidPlayer *>(self)->renderInto(frames, out[0], out[1]);
+    auto *player = static_cast<FluidPlayer *>(self);
+    player->m_lastPeriodMs = steadyMs();
+    player->renderInto(frames, out[0], out[1]);
     return FLUID_OK;
+}
+
+bool FluidPlayer::outputLost() const
+{
+    // Ten periods without a call: the audio thread has ended (or hangs in a sound server).
+    return !m_drivers.isEmpty() && (!m_driver || steadyMs() - m_lastPeriodMs > OutputLostAfterMs);
 }
 
 int FluidPlayer::countPlays(void *self, int tick)
@@ -254,6 +271,7 @@ bool FluidPlayer::startDriver()
         m_driver = {m_fluid->new_audio_driver2(m_settings.get(), &FluidPlayer::renderPeriod, this),
                     m_fluid->delete_audio_driver};
         if (m_driver) {
+            m_lastPeriodMs = steadyMs();
             m_drivers = {name}; // after a rest the music comes back on the same output
             return true;
         }
@@ -290,13 +308,22 @@ void FluidPlayer::open(const QString &path)
         m_silent = playable ? State::Stopped : State::Other;
         return;
     }
-    const std::lock_guard rendering(m_rendering);
-    m_sounding = false;
-    m_paused = false;
-    m_player.reset();
-    // The notes of the track before end here, and its instruments and controllers with them.
-    m_fluid->synth_system_reset(m_synth.get());
-    makePlayer();
+    {
+        const std::lock_guard rendering(m_rendering);
+        m_sounding = false;
+        m_paused = false;
+        m_player.reset();
+        // The notes of the track before end here, and its instruments and controllers with them.
+        m_fluid->synth_system_reset(m_synth.get());
+        makePlayer();
+    }
+    // A sound server that went away while the music played: a chosen track tries it again (the
+    // audio thread renders under m_rendering, so it is let go outside it).
+    if (outputLost()) {
+        m_driver.reset();
+        if (!startDriver())
+            report(QStringLiteral("audio output lost"));
+    }
 }
 
 void FluidPlayer::makePlayer()

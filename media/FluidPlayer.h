@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -76,6 +77,7 @@ private:
     // missing and nobody would hear the music.
     bool build(const QString &noOutput);
     bool startDriver();
+    bool outputLost() const;
     bool loadSoundfont();
     void makePlayer();
     bool wake();
@@ -90,6 +92,10 @@ private:
     // or the synthesizer: FluidSynth's file player may not change under a running synthesizer.
     std::mutex m_rendering;
     bool m_sounding = false; // under m_rendering: false writes silence and leaves the synthesizer be
+    // When the audio thread last asked for a period (steady clock, ms). FluidSynth's thread ends
+    // quietly when the sound server goes away; a stopped clock is how we learn it.
+    std::atomic<qint64> m_lastPeriodMs{0};
+    static constexpr qint64 OutputLostAfterMs = 2000; // about ten periods
 
     std::shared_ptr<const FluidLibrary> m_fluid; // outlives the handles below
     // Declared in set-up order, so they are destroyed driver first, settings last.

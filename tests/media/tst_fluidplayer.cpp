@@ -1,8 +1,10 @@
 #include "FluidLibrary.h"
 #include "FluidPlayer.h"
 #include "Fixtures.h"
+#include "SoundServer.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -329,6 +331,46 @@ private slots:
         QVERIFY(player.hasAudioOutput());
         QVERIFY(player.hasSoundfont());
         QCOMPARE(player.state(), State::Playing);
+        QTRY_VERIFY(player.position() > 0);
+    }
+
+    // The sound server goes away while the music plays: nothing hangs and nothing is said; the
+    // music is silent until a track is chosen with a server there again.
+    void aLostSoundServerIsTriedAgainWhenATrackIsChosen()
+    {
+        if (FluidPlayer::installedSoundfont().isEmpty())
+            QSKIP("no General MIDI soundfont installed");
+        SoundServer server;
+        if (!server.start())
+            QSKIP("no pulseaudio to start");
+        const QByteArray shared = qgetenv("PULSE_SERVER");
+        qputenv("PULSE_SERVER", server.address().toLocal8Bit());
+        const auto restore = qScopeGuard([&] { qputenv("PULSE_SERVER", shared); });
+
+        FluidPlayer::Options options;
+        options.drivers = {QStringLiteral("pulseaudio")};
+        FluidPlayer player(options);
+        QVERIFY(player.hasAudioOutput());
+        player.setRepeat(20);
+        player.open(track(fixtures::midiFile(8)));
+        player.play();
+        QTRY_VERIFY(player.position() > 0);
+
+        const LogLines log;
+        server.crash();
+        QTest::qWait(2500);
+        const int stopped = player.position();
+        player.stop(); // the icon still answers
+        player.play();
+        QCOMPARE(player.state(), State::Playing);
+        QTest::qWait(300);
+        QCOMPARE(player.position(), stopped); // silent: nothing renders the track
+        QVERIFY(log.lines().isEmpty());
+
+        QVERIFY(server.start());
+        player.open(track(fixtures::midiFile(4)));
+        QVERIFY(player.hasAudioOutput());
+        player.play();
         QTRY_VERIFY(player.position() > 0);
     }
 

@@ -20,7 +20,17 @@ work=$(mktemp -d)
 out=$work/stdout
 err=$work/stderr
 started=$(date +%s.%N)
-trap 'rm -rf "$work"' EXIT
+# With a sound server, a sink of the walk's own: other tests play at the same server meanwhile,
+# and only this program is to be heard here.
+sink=
+sink_module=
+if [ -n "${PULSE_SERVER:-}" ] && command -v pactl >/dev/null && command -v parec >/dev/null \
+   && pactl info >/dev/null 2>&1; then
+  sink=vorsani_walk_$$
+  sink_module=$(pactl load-module module-null-sink sink_name="$sink" 2>/dev/null) || sink=
+fi
+[ -n "$sink" ] && export PULSE_SINK=$sink
+trap 'rm -rf "$work"; [ -n "$sink_module" ] && pactl unload-module "$sink_module" 2>/dev/null' EXIT
 
 if command -v openbox >/dev/null; then
   openbox >/dev/null 2>&1 &
@@ -170,17 +180,14 @@ shot() { [ -n "${VORSANI_WALK_SHOTS:-}" ] && import -window root "$VORSANI_WALK_
 
 # The sound server, when there is one: the program's stream and the loudest sample at the sink.
 sound=
-if [ -n "${PULSE_SERVER:-}" ] && command -v pactl >/dev/null && command -v parec >/dev/null \
-   && pactl info >/dev/null 2>&1; then
-  sound=yes
-fi
+[ -n "$sink" ] && sound=yes
 stream_of_app() {
   pactl list sink-inputs 2>/dev/null | awk -v pid="$app" '
     /^Sink Input #/ { id = substr($3, 2) }
     /application.process.id = / { gsub(/"/, "", $3); if ($3 == pid) print id }'
 }
 level() {
-  timeout 0.5 parec -d "$(pactl get-default-sink).monitor" --raw --format=s16le --channels=1 --rate=8000 \
+  timeout 0.5 parec -d "$sink.monitor" --raw --format=s16le --channels=1 --rate=8000 \
     2>/dev/null | od -An -v -td2 -w2 | awk '{ v = $1 < 0 ? -$1 : $1; if (v > m) m = v } END { print m + 0 }'
 }
 # heard yes|no: waits up to 6 s for the music to be heard at the sink, or to be silent.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What the program costs beside what a bare Qt Widgets window costs, measured in one run on a
-# private Xvfb screen (800 x 600, the designed size) with openbox and, when it can be started, a
-# private PulseAudio server with a null sink standing in for a sound card:
+# private Xvfb screen (800 x 600, the designed size) with openbox, a session bus and, when it can be
+# started, a private PulseAudio server with a null sink standing in for a sound card:
 #   - start to the first map of a window, watched from the X server (bench/xprobe), and the CPU
 #     used until then, in interleaved rounds;
 #   - splash to menu with and without a sound server, and the slowest answer of the program to
@@ -26,7 +26,11 @@ if [[ -z "${BENCH_INNER:-}" ]]; then
   export BENCH_INNER=1 BENCH_BUILD="$build" BENCH_SECONDS="${2:-30}" BENCH_ROOT="$root"
   display=(-a)
   [[ -n "${BENCH_DISPLAY:-}" ]] && display=(-n "$BENCH_DISPLAY")
-  exec xvfb-run "${display[@]}" -s "-screen 0 800x600x24" "$0"
+  # A session bus, as a desktop has: without one, Qt's accessibility bridge starts dbus-launch
+  # when the first label gets its text, and that wait would be counted as the program's.
+  session=()
+  command -v dbus-run-session >/dev/null && session=(dbus-run-session --)
+  exec xvfb-run "${display[@]}" -s "-screen 0 800x600x24" "${session[@]}" "$0"
 fi
 
 build=$BENCH_BUILD seconds=$BENCH_SECONDS rounds=${BENCH_ROUNDS:-15}

@@ -55,6 +55,7 @@ Loaded open(const QString &fileName)
     resolve(handle, "fluid_synth_sfload", f->synth_sfload, missing);
     resolve(handle, "fluid_synth_write_float", f->synth_write_float, missing);
     resolve(handle, "fluid_synth_system_reset", f->synth_system_reset, missing);
+    resolve(handle, "fluid_synth_set_interp_method", f->synth_set_interp_method, missing);
     resolve(handle, "new_fluid_player", f->new_player, missing);
     resolve(handle, "delete_fluid_player", f->delete_player, missing);
     resolve(handle, "fluid_player_add_mem", f->player_add_mem, missing);

@@ -24,6 +24,7 @@ struct FluidLibrary {
     decltype(&fluid_synth_sfload) synth_sfload;
     decltype(&fluid_synth_write_float) synth_write_float;
     decltype(&fluid_synth_system_reset) synth_system_reset;
+    decltype(&fluid_synth_set_interp_method) synth_set_interp_method;
     decltype(&new_fluid_player) new_player;
     decltype(&delete_fluid_player) delete_player;
     decltype(&fluid_player_add_mem) player_add_mem;

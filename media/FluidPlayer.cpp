@@ -150,7 +150,9 @@ bool FluidPlayer::build(const QString &noOutput)
     // renders plus how often it and the sound server wake up:
     // - 22050 frames a second halve the rendering (the small General MIDI set's samples are mostly
     //   recorded at that rate or below, so little is lost);
-    // - no reverb and no chorus: together they take two fifths of what is left;
+    // - no reverb and no chorus: together they take two fifths of what is left, and straight-line
+    //   interpolation between a sample's points (set with every new player, as a reset of the
+    //   synthesizer forgets it) a quarter of the rest;
     // - a period of 4096 frames (0.19 s, also the sound server's buffer for us) wakes the audio
     //   thread about five times a second, and switching off is heard that much later;
     // - the sound server keeps its own latency rather than shortening it for us (a shorter one
@@ -330,6 +332,7 @@ void FluidPlayer::makePlayer()
 {
     if (m_track.isEmpty())
         return;
+    m_fluid->synth_set_interp_method(m_synth.get(), -1, FLUID_INTERP_LINEAR);
     m_player = {m_fluid->new_player(m_synth.get()), m_fluid->delete_player};
     if (m_player && m_fluid->player_add_mem(m_player.get(), m_track.constData(), size_t(m_track.size())) == FLUID_OK) {
         m_fluid->player_set_loop(m_player.get(), m_repeat);

@@ -7,7 +7,8 @@
 // parec records the sink's monitor in 1 ms pieces; each piece is stamped when it arrives, so the
 // figure is the time from play() to the first piece that is not silent, at most a millisecond or
 // two late. A sound card adds its own output latency on top, as it does for every program.
-// Prints "effect <median ms> <slowest ms> <rounds>", or "effect n/a" when nothing was heard.
+// Prints "effect <median ms> <slowest ms> <rounds>", or "effect n/a" when nothing was heard;
+// with EFFECT_LATENCY_ALL set, every sound's figure goes to standard error as well.
 #include "Geluid.h"
 
 #include <QCoreApplication>

@@ -157,6 +157,15 @@ void answerSeries(SeriesModel &model, const QString &answer)
 } // namespace
 
 // Two cards still on the board for one turn: a pair when `pair`, else a miss; -1 where none is left.
+// Every answer of exercise 2 into the first gap that takes it, as a pupil fills the rows.
+void placeEveryRow(Vorsani2Model &model)
+{
+    for (int i = 0; i < Vorsani2Model::Rows; ++i)
+        for (int k = 0; k < Vorsani2Model::Rows; ++k)
+            if (model.pickUp(k) && model.place(i))
+                break;
+}
+
 std::pair<int, int> nextTurn(const Vorsani3Model &model, bool pair)
 {
     const auto &paar = model.KaartPaar();
@@ -216,10 +225,7 @@ int main(int argc, char **argv)
         if (!model.open(Richting::NaarRomeins))
             return 2;
         return soak("exercise2", 1000, [&](int) {
-            for (int i = 0; i < Vorsani2Model::Rows; ++i)
-                for (int k = 0; k < Vorsani2Model::Rows; ++k)
-                    if (model.pickUp(k) && model.place(i))
-                        break;
+            placeEveryRow(model);
             model.nextPicture();
             model.check();
             model.closeSolutions();
@@ -275,10 +281,7 @@ int main(int argc, char **argv)
             if (runs('2'))
                 onScreen(frmVorsani2::open(m2), [&] {
                 for (int round = 0; round < 5; ++round) {
-                    for (int i = 0; i < Vorsani2Model::Rows; ++i)
-                        for (int k = 0; k < Vorsani2Model::Rows; ++k)
-                            if (m2.pickUp(k) && m2.place(i))
-                                break;
+                    placeEveryRow(m2);
                     m2.nextPicture();
                     m2.check();
                     m2.closeSolutions();

@@ -2,6 +2,7 @@
 
 #include "RegularFile.h"
 #include "FreedMemory.h"
+#include "PulseOutput.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -120,7 +121,9 @@ FluidPlayer::FluidPlayer(const Options &options)
 FluidPlayer::~FluidPlayer()
 {
     checkThread();
-    m_driver.reset(); // the audio thread first: it renders through this object
+    // The audio thread first: it renders through this object.
+    m_output.reset();
+    m_driver.reset();
 }
 
 void FluidPlayer::checkThread() const
@@ -153,18 +156,16 @@ bool FluidPlayer::build(const QString &noOutput)
     // - no reverb and no chorus: together they take two fifths of what is left, and straight-line
     //   interpolation between a sample's points (set with every new player, as a reset of the
     //   synthesizer forgets it) a quarter of the rest;
-    // - a period of 4096 frames (0.19 s, also the sound server's buffer for us) wakes the audio
-    //   thread about five times a second, and switching off is heard that much later;
-    // - the sound server keeps its own latency rather than shortening it for us (a shorter one
-    //   wakes both sides more often).
+    // - a period of 4096 frames (0.19 s) wakes the audio thread about five times a second: on a
+    //   sound server our own stream keeps three of them and asks for one at a time (PulseOutput),
+    //   FluidSynth's ALSA driver keeps two.
     // The file player keeps its own time, so its notes stay in time.
     m_fluid->settings_setint(m_settings.get(), "synth.polyphony", 64);
     m_fluid->settings_setnum(m_settings.get(), "synth.sample-rate", 22050.0);
     m_fluid->settings_setint(m_settings.get(), "synth.reverb.active", 0);
     m_fluid->settings_setint(m_settings.get(), "synth.chorus.active", 0);
-    m_fluid->settings_setint(m_settings.get(), "audio.period-size", 4096);
+    m_fluid->settings_setint(m_settings.get(), "audio.period-size", PeriodFrames);
     m_fluid->settings_setint(m_settings.get(), "audio.periods", 2);
-    m_fluid->settings_setint(m_settings.get(), "audio.pulseaudio.adjust-latency", 0);
 
     m_synth = {m_fluid->new_synth(m_settings.get()), m_fluid->delete_synth};
     if (!m_synth) {
@@ -188,6 +189,7 @@ void FluidPlayer::release()
 {
     // In FluidSynth's order: the audio thread, the player, the synthesizer and its samples, the
     // settings, and then the library itself.
+    m_output.reset();
     m_driver.reset();
     m_player.reset();
     m_synth.reset();
@@ -233,14 +235,18 @@ int FluidPlayer::renderPeriod(void *self, int frames, int, float *[], int nout, 
         return FLUID_FAILED;
     auto *player = static_cast<FluidPlayer *>(self);
     player->m_lastPeriodMs = steadyMs();
-    player->renderInto(frames, out[0], out[1]);
+    player->renderInto(frames, out[0], out[1], 1);
     return FLUID_OK;
 }
 
 bool FluidPlayer::outputLost() const
 {
-    // Ten periods without a call: the audio thread has ended (or hangs in a sound server).
-    return !m_drivers.isEmpty() && (!m_driver || steadyMs() - m_lastPeriodMs > OutputLostAfterMs);
+    if (m_drivers.isEmpty())
+        return false;
+    if (m_output)
+        return m_output->lost();
+    // Ten periods without a call: FluidSynth's audio thread has ended (or hangs in a sound server).
+    return !m_driver || steadyMs() - m_lastPeriodMs > OutputLostAfterMs;
 }
 
 int FluidPlayer::countPlays(void *self, int tick)
@@ -253,22 +259,48 @@ int FluidPlayer::countPlays(void *self, int tick)
     return FLUID_OK;
 }
 
-void FluidPlayer::renderInto(int frames, float *left, float *right)
+void FluidPlayer::renderInto(int frames, float *left, float *right, int step)
 {
     const std::lock_guard rendering(m_rendering);
     if (m_sounding) {
-        m_fluid->synth_write_float(m_synth.get(), frames, left, 0, 1, right, 0, 1);
+        m_fluid->synth_write_float(m_synth.get(), frames, left, 0, step, right, 0, step);
         return;
     }
     // Switched off: the track and its notes wait, and the output gets silence for nearly nothing.
-    std::fill_n(left, frames, 0.0f);
-    std::fill_n(right, frames, 0.0f);
+    for (int i = 0; i < frames * step; i += step) {
+        left[i] = 0.0f;
+        right[i] = 0.0f;
+    }
+}
+
+void FluidPlayer::change(const std::function<void()> &what)
+{
+    const auto locked = [&] {
+        const std::lock_guard rendering(m_rendering);
+        what();
+    };
+    if (m_output)
+        m_output->restart(locked);
+    else
+        locked();
 }
 
 bool FluidPlayer::startDriver()
 {
     const QuietAlsa quiet(*m_fluid);
     for (const QString &name : std::as_const(m_drivers)) {
+        if (name == QLatin1String("pulseaudio")) {
+            // Our own stream rather than FluidSynth's driver; without libpulse or a server,
+            // FluidSynth's would fail in the same way.
+            m_output = PulseOutput::open(sampleRate(), PeriodFrames, [this](int frames, float *interleaved) {
+                renderInto(frames, interleaved, interleaved + 1, 2);
+            }, nullptr);
+            if (m_output) {
+                m_drivers = {name};
+                return true;
+            }
+            continue;
+        }
         m_fluid->settings_setstr(m_settings.get(), "audio.driver", name.toLatin1().constData());
         m_driver = {m_fluid->new_audio_driver2(m_settings.get(), &FluidPlayer::renderPeriod, this),
                     m_fluid->delete_audio_driver};
@@ -310,22 +342,21 @@ void FluidPlayer::open(const QString &path)
         m_silent = playable ? State::Stopped : State::Other;
         return;
     }
-    {
-        const std::lock_guard rendering(m_rendering);
+    // A sound server that went away while the music played: a chosen track tries it again.
+    if (outputLost()) {
+        m_output.reset();
+        m_driver.reset();
+        if (!startDriver())
+            report(QStringLiteral("audio output lost"));
+    }
+    change([this] {
         m_sounding = false;
         m_paused = false;
         m_player.reset();
         // The notes of the track before end here, and its instruments and controllers with them.
         m_fluid->synth_system_reset(m_synth.get());
         makePlayer();
-    }
-    // A sound server that went away while the music played: a chosen track tries it again (the
-    // audio thread renders under m_rendering, so it is let go outside it).
-    if (outputLost()) {
-        m_driver.reset();
-        if (!startDriver())
-            report(QStringLiteral("audio output lost"));
-    }
+    });
 }
 
 void FluidPlayer::makePlayer()
@@ -382,19 +413,20 @@ void FluidPlayer::play()
     const int status = m_fluid->player_get_status(m_player.get());
     if (status == FLUID_PLAYER_PLAYING && !m_paused)
         return;
-    const std::lock_guard rendering(m_rendering);
-    // After its last repeat the track starts over with the full repeat count; switched off it
-    // only waited, so it goes on where it was, with the repeats it still had (also after a rest).
-    if (status != FLUID_PLAYER_PLAYING) {
-        m_loopsGiven = m_resumeLoops > 0 ? std::exchange(m_resumeLoops, 0) : m_repeat;
-        m_playsBegun = 1;
-        m_lastTick = m_resumeTick;
-        m_resumeTick = 0;
-        m_fluid->player_set_loop(m_player.get(), m_loopsGiven);
-        m_fluid->player_play(m_player.get());
-    }
-    m_paused = false;
-    m_sounding = true;
+    change([this, status] {
+        // After its last repeat the track starts over with the full repeat count; switched off it
+        // only waited, so it goes on where it was, with the repeats it still had (also after a rest).
+        if (status != FLUID_PLAYER_PLAYING) {
+            m_loopsGiven = m_resumeLoops > 0 ? std::exchange(m_resumeLoops, 0) : m_repeat;
+            m_playsBegun = 1;
+            m_lastTick = m_resumeTick;
+            m_resumeTick = 0;
+            m_fluid->player_set_loop(m_player.get(), m_loopsGiven);
+            m_fluid->player_play(m_player.get());
+        }
+        m_paused = false;
+        m_sounding = true;
+    });
 }
 
 void FluidPlayer::stop()
@@ -407,9 +439,10 @@ void FluidPlayer::stop()
     }
     if (!m_player || m_paused || m_fluid->player_get_status(m_player.get()) != FLUID_PLAYER_PLAYING)
         return;
-    const std::lock_guard rendering(m_rendering);
-    m_paused = true;
-    m_sounding = false;
+    change([this] {
+        m_paused = true;
+        m_sounding = false;
+    });
 }
 
 void FluidPlayer::rest()
@@ -455,7 +488,7 @@ MidiPlayer::State FluidPlayer::state() const
 bool FluidPlayer::hasAudioOutput() const
 {
     checkThread();
-    return m_driver != nullptr;
+    return m_driver != nullptr || m_output != nullptr;
 }
 
 bool FluidPlayer::hasSoundfont() const
@@ -482,13 +515,13 @@ int FluidPlayer::position() const
 void FluidPlayer::render(int frames)
 {
     checkThread();
-    if (!m_synth || m_driver)
+    if (!m_synth || m_driver || m_output)
         return;
     constexpr int block = 1024;
     std::vector<float> left(block), right(block);
     while (frames > 0) {
         const int n = std::min(frames, block);
-        renderInto(n, left.data(), right.data());
+        renderInto(n, left.data(), right.data(), 1);
         frames -= n;
     }
 }

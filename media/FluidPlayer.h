@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -19,6 +20,7 @@ struct _fluid_audio_driver_t;
 namespace vorsani {
 
 struct FluidLibrary;
+class PulseOutput;
 
 // MidiPlayer on FluidSynth, used as a library that is loaded when the first player is made. Owns
 // the settings, the synthesizer, the file player and the audio driver, and releases them in the
@@ -29,7 +31,9 @@ struct FluidLibrary;
 // Every call blocks for as long as FluidSynth needs (a soundfont, a sound server), so a player is
 // made and used on one thread that is not the screens' (MusicThread); test builds stop the program
 // when another thread calls it. The audio output opens once: switching off mutes the synthesizer
-// and freezes the track where it is, a new track is swapped in while the output keeps running.
+// and freezes the track where it is, a new track is swapped in while the output keeps running. On
+// a sound server the music has a stream of its own (PulseOutput), which drops what it had queued
+// at every such change, so that it is heard at once; other outputs are FluidSynth's drivers.
 // After a rest (long silence) nothing of FluidSynth is held, the library included; the next play()
 // builds it again and the track goes on where it waited, with the plays it still had.
 class FluidPlayer final : public MidiPlayer {
@@ -72,7 +76,10 @@ private:
     static int renderPeriod(void *self, int frames, int nfx, float *fx[], int nout, float *out[]);
     // What the file player tells at every tick it reaches, on the audio thread.
     static int countPlays(void *self, int tick);
-    void renderInto(int frames, float *left, float *right);
+    // `step` apart: 1 for separate channels, 2 for interleaved ones (right == left + 1).
+    void renderInto(int frames, float *left, float *right, int step);
+    // Runs `what` between two periods; on our own stream, what was queued is dropped.
+    void change(const std::function<void()> &what);
     // Library, settings, synthesizer, output and soundfont, as the options ask; false when one is
     // missing and nobody would hear the music.
     bool build(const QString &noOutput);
@@ -96,6 +103,7 @@ private:
     // quietly when the sound server goes away; a stopped clock is how we learn it.
     std::atomic<qint64> m_lastPeriodMs{0};
     static constexpr qint64 OutputLostAfterMs = 2000; // about ten periods
+    static constexpr int PeriodFrames = 4096;
 
     std::shared_ptr<const FluidLibrary> m_fluid; // outlives the handles below
     // Declared in set-up order, so they are destroyed driver first, settings last.
@@ -103,6 +111,7 @@ private:
     Handle<_fluid_synth_t> m_synth{nullptr, nullptr};
     Handle<_fluid_player_t> m_player{nullptr, nullptr};
     Handle<_fluid_audio_driver_t> m_driver{nullptr, nullptr};
+    std::unique_ptr<PulseOutput> m_output; // in place of m_driver on a sound server
 
     QStringList m_drivers;
     int m_soundfontId = -1;

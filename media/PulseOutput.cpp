@@ -191,8 +191,8 @@ bool PulseOutput::connect(int rate, int periodFrames, QString *why)
         m_pulse.threaded_mainloop_wait(m_loop);
     }
 
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, uint32_t(rate), 2};
-    m_stream = m_pulse.stream_new(m_context, "Muziek", &spec, nullptr);
+    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, uint32_t(rate), 2};
+    m_stream = m_pulse.stream_new(m_context, "Muziek", &format, nullptr);
     if (!m_stream)
         return fail(QStringLiteral("no PulseAudio stream"));
     m_pulse.stream_set_state_callback(m_stream, &PulseOutput::onStreamState, this);

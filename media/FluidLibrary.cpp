@@ -1,4 +1,5 @@
 #include "FluidLibrary.h"
+#include "LibrarySymbol.h"
 
 #include <QFile>
 #include <QMutex>
@@ -27,14 +28,6 @@ struct Unload {
     }
 };
 
-template<class F> bool resolve(void *handle, const char *name, F &into, QString &missing)
-{
-    into = reinterpret_cast<F>(dlsym(handle, name));
-    if (!into && missing.isEmpty())
-        missing = QString::fromLatin1(name);
-    return into != nullptr;
-}
-
 Loaded open(const QString &fileName)
 {
     void *handle = dlopen(QFile::encodeName(fileName).constData(), RTLD_NOW | RTLD_LOCAL);
@@ -43,31 +36,31 @@ Loaded open(const QString &fileName)
 
     auto f = std::make_unique<FluidLibrary>();
     QString missing;
-    resolve(handle, "fluid_set_log_function", f->set_log_function, missing);
-    resolve(handle, "new_fluid_settings", f->new_settings, missing);
-    resolve(handle, "delete_fluid_settings", f->delete_settings, missing);
-    resolve(handle, "fluid_settings_setint", f->settings_setint, missing);
-    resolve(handle, "fluid_settings_setstr", f->settings_setstr, missing);
-    resolve(handle, "fluid_settings_getnum", f->settings_getnum, missing);
-    resolve(handle, "fluid_settings_setnum", f->settings_setnum, missing);
-    resolve(handle, "new_fluid_synth", f->new_synth, missing);
-    resolve(handle, "delete_fluid_synth", f->delete_synth, missing);
-    resolve(handle, "fluid_synth_sfload", f->synth_sfload, missing);
-    resolve(handle, "fluid_synth_write_float", f->synth_write_float, missing);
-    resolve(handle, "fluid_synth_system_reset", f->synth_system_reset, missing);
-    resolve(handle, "fluid_synth_set_interp_method", f->synth_set_interp_method, missing);
-    resolve(handle, "new_fluid_player", f->new_player, missing);
-    resolve(handle, "delete_fluid_player", f->delete_player, missing);
-    resolve(handle, "fluid_player_add_mem", f->player_add_mem, missing);
-    resolve(handle, "fluid_player_set_loop", f->player_set_loop, missing);
-    resolve(handle, "fluid_player_play", f->player_play, missing);
-    resolve(handle, "fluid_player_stop", f->player_stop, missing);
-    resolve(handle, "fluid_player_get_status", f->player_get_status, missing);
-    resolve(handle, "fluid_player_get_current_tick", f->player_get_current_tick, missing);
-    resolve(handle, "fluid_player_seek", f->player_seek, missing);
-    resolve(handle, "fluid_player_set_tick_callback", f->player_set_tick_callback, missing);
-    resolve(handle, "new_fluid_audio_driver2", f->new_audio_driver2, missing);
-    resolve(handle, "delete_fluid_audio_driver", f->delete_audio_driver, missing);
+    resolveSymbol(handle, "fluid_set_log_function", f->set_log_function, missing);
+    resolveSymbol(handle, "new_fluid_settings", f->new_settings, missing);
+    resolveSymbol(handle, "delete_fluid_settings", f->delete_settings, missing);
+    resolveSymbol(handle, "fluid_settings_setint", f->settings_setint, missing);
+    resolveSymbol(handle, "fluid_settings_setstr", f->settings_setstr, missing);
+    resolveSymbol(handle, "fluid_settings_getnum", f->settings_getnum, missing);
+    resolveSymbol(handle, "fluid_settings_setnum", f->settings_setnum, missing);
+    resolveSymbol(handle, "new_fluid_synth", f->new_synth, missing);
+    resolveSymbol(handle, "delete_fluid_synth", f->delete_synth, missing);
+    resolveSymbol(handle, "fluid_synth_sfload", f->synth_sfload, missing);
+    resolveSymbol(handle, "fluid_synth_write_float", f->synth_write_float, missing);
+    resolveSymbol(handle, "fluid_synth_system_reset", f->synth_system_reset, missing);
+    resolveSymbol(handle, "fluid_synth_set_interp_method", f->synth_set_interp_method, missing);
+    resolveSymbol(handle, "new_fluid_player", f->new_player, missing);
+    resolveSymbol(handle, "delete_fluid_player", f->delete_player, missing);
+    resolveSymbol(handle, "fluid_player_add_mem", f->player_add_mem, missing);
+    resolveSymbol(handle, "fluid_player_set_loop", f->player_set_loop, missing);
+    resolveSymbol(handle, "fluid_player_play", f->player_play, missing);
+    resolveSymbol(handle, "fluid_player_stop", f->player_stop, missing);
+    resolveSymbol(handle, "fluid_player_get_status", f->player_get_status, missing);
+    resolveSymbol(handle, "fluid_player_get_current_tick", f->player_get_current_tick, missing);
+    resolveSymbol(handle, "fluid_player_seek", f->player_seek, missing);
+    resolveSymbol(handle, "fluid_player_set_tick_callback", f->player_set_tick_callback, missing);
+    resolveSymbol(handle, "new_fluid_audio_driver2", f->new_audio_driver2, missing);
+    resolveSymbol(handle, "delete_fluid_audio_driver", f->delete_audio_driver, missing);
     if (!missing.isEmpty()) {
         dlclose(handle);
         return {nullptr, QStringLiteral("%1 has no %2").arg(fileName, missing)};
@@ -77,7 +70,7 @@ Loaded open(const QString &fileName)
     dlopen("libinstpatch-1.0.so.2", RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
     // Optional: a handle's lookup also searches the libraries it pulled in.
     QString optional;
-    resolve(handle, "snd_lib_error_set_handler", f->alsa_set_error_handler, optional);
+    resolveSymbol(handle, "snd_lib_error_set_handler", f->alsa_set_error_handler, optional);
     return {std::shared_ptr<const FluidLibrary>(f.release(), Unload{handle}), {}};
 }
 

@@ -1,5 +1,7 @@
 #include "PulseOutput.h"
 
+#include "LibrarySymbol.h"
+
 #include <pulse/pulseaudio.h>
 
 #include <dlfcn.h>
@@ -46,13 +48,6 @@ namespace {
 
 constexpr size_t FrameBytes = 2 * sizeof(float);
 
-template<class F> void resolve(void *handle, const char *name, F &into, QString &missing)
-{
-    into = reinterpret_cast<F>(dlsym(handle, name));
-    if (!into && missing.isEmpty())
-        missing = QString::fromLatin1(name);
-}
-
 struct Loaded {
     PulseLibrary library{};
     bool ok = false;
@@ -70,33 +65,33 @@ Loaded load()
     }
     PulseLibrary &p = loaded.library;
     QString missing;
-    resolve(handle, "pa_threaded_mainloop_new", p.threaded_mainloop_new, missing);
-    resolve(handle, "pa_threaded_mainloop_free", p.threaded_mainloop_free, missing);
-    resolve(handle, "pa_threaded_mainloop_start", p.threaded_mainloop_start, missing);
-    resolve(handle, "pa_threaded_mainloop_stop", p.threaded_mainloop_stop, missing);
-    resolve(handle, "pa_threaded_mainloop_lock", p.threaded_mainloop_lock, missing);
-    resolve(handle, "pa_threaded_mainloop_unlock", p.threaded_mainloop_unlock, missing);
-    resolve(handle, "pa_threaded_mainloop_wait", p.threaded_mainloop_wait, missing);
-    resolve(handle, "pa_threaded_mainloop_signal", p.threaded_mainloop_signal, missing);
-    resolve(handle, "pa_threaded_mainloop_get_api", p.threaded_mainloop_get_api, missing);
-    resolve(handle, "pa_context_new", p.context_new, missing);
-    resolve(handle, "pa_context_unref", p.context_unref, missing);
-    resolve(handle, "pa_context_connect", p.context_connect, missing);
-    resolve(handle, "pa_context_disconnect", p.context_disconnect, missing);
-    resolve(handle, "pa_context_get_state", p.context_get_state, missing);
-    resolve(handle, "pa_context_set_state_callback", p.context_set_state_callback, missing);
-    resolve(handle, "pa_stream_new", p.stream_new, missing);
-    resolve(handle, "pa_stream_unref", p.stream_unref, missing);
-    resolve(handle, "pa_stream_connect_playback", p.stream_connect_playback, missing);
-    resolve(handle, "pa_stream_disconnect", p.stream_disconnect, missing);
-    resolve(handle, "pa_stream_get_state", p.stream_get_state, missing);
-    resolve(handle, "pa_stream_set_state_callback", p.stream_set_state_callback, missing);
-    resolve(handle, "pa_stream_set_write_callback", p.stream_set_write_callback, missing);
-    resolve(handle, "pa_stream_begin_write", p.stream_begin_write, missing);
-    resolve(handle, "pa_stream_cancel_write", p.stream_cancel_write, missing);
-    resolve(handle, "pa_stream_write", p.stream_write, missing);
-    resolve(handle, "pa_stream_flush", p.stream_flush, missing);
-    resolve(handle, "pa_operation_unref", p.operation_unref, missing);
+    resolveSymbol(handle, "pa_threaded_mainloop_new", p.threaded_mainloop_new, missing);
+    resolveSymbol(handle, "pa_threaded_mainloop_free", p.threaded_mainloop_free, missing);
+    resolveSymbol(handle, "pa_threaded_mainloop_start", p.threaded_mainloop_start, missing);
+    resolveSymbol(handle, "pa_threaded_mainloop_stop", p.threaded_mainloop_stop, missing);
+    resolveSymbol(handle, "pa_threaded_mainloop_lock", p.threaded_mainloop_lock, missing);
+    resolveSymbol(handle, "pa_threaded_mainloop_unlock", p.threaded_mainloop_unlock, missing);
+    resolveSymbol(handle, "pa_threaded_mainloop_wait", p.threaded_mainloop_wait, missing);
+    resolveSymbol(handle, "pa_threaded_mainloop_signal", p.threaded_mainloop_signal, missing);
+    resolveSymbol(handle, "pa_threaded_mainloop_get_api", p.threaded_mainloop_get_api, missing);
+    resolveSymbol(handle, "pa_context_new", p.context_new, missing);
+    resolveSymbol(handle, "pa_context_unref", p.context_unref, missing);
+    resolveSymbol(handle, "pa_context_connect", p.context_connect, missing);
+    resolveSymbol(handle, "pa_context_disconnect", p.context_disconnect, missing);
+    resolveSymbol(handle, "pa_context_get_state", p.context_get_state, missing);
+    resolveSymbol(handle, "pa_context_set_state_callback", p.context_set_state_callback, missing);
+    resolveSymbol(handle, "pa_stream_new", p.stream_new, missing);
+    resolveSymbol(handle, "pa_stream_unref", p.stream_unref, missing);
+    resolveSymbol(handle, "pa_stream_connect_playback", p.stream_connect_playback, missing);
+    resolveSymbol(handle, "pa_stream_disconnect", p.stream_disconnect, missing);
+    resolveSymbol(handle, "pa_stream_get_state", p.stream_get_state, missing);
+    resolveSymbol(handle, "pa_stream_set_state_callback", p.stream_set_state_callback, missing);
+    resolveSymbol(handle, "pa_stream_set_write_callback", p.stream_set_write_callback, missing);
+    resolveSymbol(handle, "pa_stream_begin_write", p.stream_begin_write, missing);
+    resolveSymbol(handle, "pa_stream_cancel_write", p.stream_cancel_write, missing);
+    resolveSymbol(handle, "pa_stream_write", p.stream_write, missing);
+    resolveSymbol(handle, "pa_stream_flush", p.stream_flush, missing);
+    resolveSymbol(handle, "pa_operation_unref", p.operation_unref, missing);
     if (!missing.isEmpty()) {
         dlclose(handle);
         loaded.why = QStringLiteral("%1 has no %2").arg(QLatin1String(fileName), missing);

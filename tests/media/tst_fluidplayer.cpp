@@ -4,7 +4,6 @@
 #include "SoundServer.h"
 
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -343,9 +342,7 @@ private slots:
         SoundServer server;
         if (!server.start())
             QSKIP("no pulseaudio to start");
-        const QByteArray shared = qgetenv("PULSE_SERVER");
-        qputenv("PULSE_SERVER", server.address().toLocal8Bit());
-        const auto restore = qScopeGuard([&] { qputenv("PULSE_SERVER", shared); });
+        const auto selected = server.selected();
 
         FluidPlayer::Options options;
         options.drivers = {QStringLiteral("pulseaudio")};

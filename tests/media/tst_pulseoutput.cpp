@@ -1,13 +1,13 @@
 #include "PulseOutput.h"
 #include "SoundServer.h"
 
-#include <QScopeGuard>
 #include <QTest>
 
 #include <atomic>
 #include <memory>
 #include <mutex>
 #include <numeric>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -51,18 +51,17 @@ class TestPulseOutput : public QObject {
     };
 
     SoundServer m_server;
-    QByteArray m_shared;
+    std::optional<decltype(m_server.selected())> m_selected;
 
 private slots:
     void initTestCase()
     {
         if (!m_server.start())
             QSKIP("no pulseaudio to start");
-        m_shared = qgetenv("PULSE_SERVER");
-        qputenv("PULSE_SERVER", m_server.address().toLocal8Bit());
+        m_selected.emplace(m_server.selected());
     }
 
-    void cleanupTestCase() { qputenv("PULSE_SERVER", m_shared); }
+    void cleanupTestCase() { m_selected.reset(); }
 
     // The server asks for a period at a time, not every few milliseconds: every wake-up of the
     // server, of libpulse and of the synthesizer is paid for as long as the music plays.
@@ -113,8 +112,7 @@ private slots:
         SoundServer own;
         if (!own.start())
             QSKIP("no pulseaudio to start");
-        qputenv("PULSE_SERVER", own.address().toLocal8Bit());
-        const auto restore = qScopeGuard([&] { qputenv("PULSE_SERVER", m_server.address().toLocal8Bit()); });
+        const auto selected = own.selected();
         Renders renders;
         std::unique_ptr<PulseOutput> output = PulseOutput::open(Rate, Period, renders.render(), nullptr);
         QVERIFY(output);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -61,6 +62,20 @@ public:
     }
 
     QString address() const { return QStringLiteral("unix:") + socket(); }
+
+    // This process's sound goes to this server until the returned guard goes.
+    [[nodiscard]] auto selected() const
+    {
+        const bool wasSet = qEnvironmentVariableIsSet("PULSE_SERVER");
+        const QByteArray before = qgetenv("PULSE_SERVER");
+        qputenv("PULSE_SERVER", address().toLocal8Bit());
+        return qScopeGuard([wasSet, before] {
+            if (wasSet)
+                qputenv("PULSE_SERVER", before);
+            else
+                qunsetenv("PULSE_SERVER");
+        });
+    }
 
 private:
     QString socket() const { return m_dir.filePath(QStringLiteral("native")); }

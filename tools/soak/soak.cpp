@@ -37,9 +37,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <utility>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 
 using namespace vorsani;
 
@@ -154,9 +154,6 @@ void answerSeries(SeriesModel &model, const QString &answer)
     }
 }
 
-} // namespace
-
-// Two cards still on the board for one turn: a pair when `pair`, else a miss; -1 where none is left.
 // Every answer of exercise 2 into the first gap that takes it, as a pupil fills the rows.
 void placeEveryRow(Vorsani2Model &model)
 {
@@ -166,6 +163,7 @@ void placeEveryRow(Vorsani2Model &model)
                 break;
 }
 
+// Two cards still on the board for one turn: a pair when `pair`, else a miss; -1 where none is left.
 std::pair<int, int> nextTurn(const Vorsani3Model &model, bool pair)
 {
     const auto &paar = model.KaartPaar();
@@ -180,6 +178,8 @@ std::pair<int, int> nextTurn(const Vorsani3Model &model, bool pair)
     }
     return {a, -1};
 }
+
+} // namespace
 
 int main(int argc, char **argv)
 {

@@ -2,6 +2,8 @@
 #include "FitFactor.h"
 #include "Geluid.h"
 #include "Look.h"
+#include "MemoryGiveBack.h"
+#include "MuziekHost.h"
 #include "Pictures.h"
 #include "frmIntro.h"
 
@@ -24,8 +26,12 @@ int main(int argc, char *argv[])
                                                    qEnvironmentVariable("VORSANI_SCALE")));
     QApplication::setFont(vorsani::Font::arial(9));
 
+    // The music host outlives every window; the roads go before it, with the windows they own.
+    vorsani::MusicOnDemand music;
+    const vorsani::Seam<vorsani::MusicControl>::Installed musicInstalled(music);
     vorsani::AppNavigator roads;
     const vorsani::Seam<vorsani::Navigator>::Installed roadsInstalled(roads);
+    const vorsani::MemoryGiveBack memoryGiveBack;
     vorsani::EffectPlayer sound;
     const vorsani::Seam<vorsani::SoundPlayer>::Installed soundInstalled(sound);
 

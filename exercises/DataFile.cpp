@@ -3,7 +3,6 @@
 #include "Numerals.h"
 #include "RegularFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QDateTime>
 #include <QFileInfo>
@@ -14,47 +13,29 @@
 
 namespace vorsani {
 
-namespace {
-
-QString shownName(const QString &file)
-{
-    return QDir::toNativeSeparators(file);
-}
-
-DataLine failure(DataLine::Error error, QString message)
-{
-    DataLine line;
-    line.error = error;
-    line.message = std::move(message);
-    return line;
-}
-
-} // namespace
-
-LineFormat lineFormat(const QString &file)
+DataFormat dataFormat(const QString &file)
 {
     using K = FieldKind;
     const QString name = QFileInfo(file).fileName();
     // A number and its Roman form, then a Roman numeral and its number.
     if (name.compare(QLatin1String("vorsani.txt"), Qt::CaseInsensitive) == 0)
-        return {K::Digits, K::RomanLetters, K::RomanLetters, K::Digits};
+        return {{K::Digits, K::RomanLetters, K::RomanLetters, K::Digits}, {{0, 1}, {3, 2}}, {}};
     // Number, its Roman form and four Roman choices; Roman numeral, its number and four number choices.
     if (name.compare(QLatin1String("vorsani2.txt"), Qt::CaseInsensitive) == 0)
-        return {K::Digits,       K::RomanLetters, K::RomanLetters, K::RomanLetters,
-                K::RomanLetters, K::RomanLetters, K::RomanLetters, K::Digits,
-                K::Digits,       K::Digits,       K::Digits,       K::Digits};
+        return {{K::Digits, K::RomanLetters, K::RomanLetters, K::RomanLetters, K::RomanLetters, K::RomanLetters,
+                 K::RomanLetters, K::Digits, K::Digits, K::Digits, K::Digits, K::Digits},
+                {{0, 1}, {7, 6}},
+                {{1, 2}, {7, 8}}};
     return {};
 }
 
 namespace {
 
-const QString kCannotBegin = QStringLiteral("\nDe oefening kan niet beginnen.");
-
 // Line r of the file without its line end, or the error that stopped the reading. Reads in
 // blocks and stops at the end of line r, or at the first line that is too long to be a record,
 // so a damaged file costs at most r lines of MaxLineBytes.
 struct RawLine {
-    DataLine::Error error = DataLine::Error::None;
+    DataError::Kind error = DataError::Kind::None;
     int at = 0;        // the line the error was found on
     QByteArray text;
 };
@@ -69,14 +50,14 @@ RawLine readRawLine(QFile &in, int r)
     for (;;) {
         const qint64 got = r >= 1 ? in.read(block, sizeof block) : 0;
         if (got < 0) {
-            result.error = DataLine::Error::FileMissing;
+            result.error = DataError::Kind::Unreadable;
             return result;
         }
         if (got == 0) {
             // A last line without a line end still counts, an empty one after the last end does not.
             if (line == r && length > 0)
                 return result;
-            result.error = DataLine::Error::FileTooShort;
+            result.error = DataError::Kind::FileTooShort;
             return result;
         }
         for (qint64 i = 0; i < got; ++i) {
@@ -94,7 +75,7 @@ RawLine readRawLine(QFile &in, int r)
                 continue;
             }
             if (++length > MaxLineBytes) {
-                result.error = DataLine::Error::FaultyLine;
+                result.error = DataError::Kind::LineTooLong;
                 result.at = line;
                 result.text.clear();
                 return result;
@@ -113,54 +94,50 @@ bool ofKind(const QString &field, FieldKind kind)
     return (kind == FieldKind::Digits ? digits : roman).match(field).hasMatch();
 }
 
-// A field as quoted in a message: a runaway one is cut, the box stays readable.
-QString shownField(const QString &field)
+DataLine failed(DataError error)
 {
-    constexpr qsizetype shown = 20;
-    return field.size() <= shown ? field : field.left(shown) + QStringLiteral("...");
+    DataLine line;
+    line.error = std::move(error);
+    return line;
 }
 
-QString kindText(FieldKind kind)
+// A fault of field `field` of line r, which holds `found`.
+DataError fieldError(DataError::Kind kind, const QString &file, int r, int field, const QString &found)
 {
-    return kind == FieldKind::Digits
-               ? QStringLiteral("een getal (alleen de cijfers 0 tot 9, zonder 0 vooraan en zonder spaties)")
-               : QStringLiteral("een Romeins getal (alleen de hoofdletters I, V, X, L, C, D en M, zonder spaties)");
+    DataError e;
+    e.kind = kind;
+    e.file = file;
+    e.line = r;
+    e.field = field;
+    e.found = found;
+    return e;
 }
 
 } // namespace
 
 DataLine LeesRegel(const QString &file, int r, int minFields)
 {
-    return LeesRegel(file, r, lineFormat(file), minFields);
+    return LeesRegel(file, r, dataFormat(file).fields, minFields);
 }
 
 DataLine LeesRegel(const QString &file, int r, const LineFormat &format, int minFields)
 {
+    DataError error;
+    error.file = file;
+    error.line = r;
     // Only a regular file: a FIFO or a device in its place is missing, and reading stops at line r.
     QFile in;
     if (!openRegularFile(in, file)) {
-        return failure(DataLine::Error::FileMissing,
-                       QStringLiteral("Het bestand %1 ontbreekt of kan niet gelezen worden.").arg(shownName(file))
-                           + kCannotBegin);
+        error.kind = DataError::Kind::FileMissing;
+        return failed(error);
     }
 
     const RawLine raw = readRawLine(in, r);
-    switch (raw.error) {
-    case DataLine::Error::None:
-        break;
-    case DataLine::Error::FileTooShort:
-        return failure(raw.error, QStringLiteral("Het bestand %1 is te kort: regel %2 ontbreekt.")
-                                          .arg(shownName(file), QString::number(r))
-                                      + kCannotBegin);
-    case DataLine::Error::FaultyLine:
-        return failure(raw.error, QStringLiteral("In het bestand %1 is regel %2 te lang: meer dan %3 tekens. "
-                                                 "Het bestand is beschadigd of is geen oefenbestand.")
-                                          .arg(shownName(file), QString::number(raw.at),
-                                               QString::number(MaxLineBytes))
-                                      + kCannotBegin);
-    default:
-        return failure(DataLine::Error::FileMissing,
-                       QStringLiteral("Het bestand %1 kan niet gelezen worden.").arg(shownName(file)) + kCannotBegin);
+    if (raw.error != DataError::Kind::None) {
+        error.kind = raw.error;
+        if (raw.error == DataError::Kind::LineTooLong)
+            error.line = raw.at;
+        return failed(error);
     }
 
     // The files are single-byte text; Latin-1 maps every byte and never fails.
@@ -168,20 +145,16 @@ DataLine LeesRegel(const QString &file, int r, const LineFormat &format, int min
     result.fields = QString::fromLatin1(raw.text).split(QLatin1Char('|'));
     const qsizetype needed = std::max<qsizetype>(format.size(), minFields);
     if (result.fields.size() < needed) {
-        return failure(DataLine::Error::TooFewFields,
-                       QStringLiteral("In het bestand %1 heeft regel %2 te weinig velden: %3 in plaats van %4.")
-                               .arg(shownName(file), QString::number(r), QString::number(result.fields.size()),
-                                    QString::number(needed))
-                           + kCannotBegin);
+        error.kind = DataError::Kind::TooFewFields;
+        error.fieldCount = int(result.fields.size());
+        error.fieldsNeeded = int(needed);
+        return failed(error);
     }
     for (qsizetype i = 0; i < format.size(); ++i) {
         if (!ofKind(result.fields.at(i), format.at(i))) {
-            return failure(DataLine::Error::FaultyLine,
-                           QStringLiteral("In het bestand %1 is regel %2 fout: het %3e veld is \"%4\", "
-                                          "maar daar hoort %5 te staan.")
-                                   .arg(shownName(file), QString::number(r), QString::number(i + 1),
-                                        shownField(result.fields.at(i)), kindText(format.at(i)))
-                               + kCannotBegin);
+            DataError wrong = fieldError(DataError::Kind::WrongKind, file, r, int(i), result.fields.at(i));
+            wrong.fieldKind = format.at(i);
+            return failed(wrong);
         }
     }
     return result;
@@ -189,64 +162,32 @@ DataLine LeesRegel(const QString &file, int r, const LineFormat &format, int min
 
 namespace {
 
-// A number field and the field that must hold its Roman form.
-struct Pair {
-    int number;
-    int roman;
-};
-// The field that holds the right answer and the first of the four choices beside it.
-struct Choices {
-    int answer;
-    int first;
-};
-struct Rules {
-    QList<Pair> pairs;
-    QList<Choices> choices;
-};
-
-Rules rulesOf(const QString &file)
-{
-    const QString name = QFileInfo(file).fileName();
-    if (name.compare(QLatin1String("vorsani.txt"), Qt::CaseInsensitive) == 0)
-        return {{{0, 1}, {3, 2}}, {}};
-    if (name.compare(QLatin1String("vorsani2.txt"), Qt::CaseInsensitive) == 0)
-        return {{{0, 1}, {7, 6}}, {{1, 2}, {7, 8}}};
-    return {};
-}
-
 // The line as the numeral engine sees it: ok(), or the field that is wrong and what it should read.
-DataLine checkNumerals(const QString &file, int r, const DataLine &line)
+DataError checkNumerals(const QString &file, const DataFormat &format, int r, const DataLine &line)
 {
-    const Rules rules = rulesOf(file);
-    const auto faulty = [&](const QString &what) {
-        return failure(DataLine::Error::FaultyLine,
-                       QStringLiteral("In het bestand %1 is regel %2 fout: ").arg(shownName(file), QString::number(r))
-                           + what + kCannotBegin);
-    };
-    for (const Pair &p : rules.pairs) {
+    using Kind = DataError::Kind;
+    for (const DataFormat::Pair &p : format.pairs) {
         const QString &number = line.fields.at(p.number);
         const QString &roman = line.fields.at(p.roman);
         bool isInt = false;
         const int value = number.size() <= 4 ? number.toInt(&isInt) : 0;
-        if (!isInt || value < 1 || value > 3999) {
-            return faulty(QStringLiteral("het %1e veld is \"%2\", maar daar hoort een getal van 1 tot 3999 te staan.")
-                              .arg(QString::number(p.number + 1), shownField(number)));
-        }
+        if (!isInt || value < 1 || value > 3999)
+            return fieldError(Kind::OutOfRange, file, r, p.number, number);
         const QString standard = ZetOmNaarLetters(number);
         if (roman != standard) {
-            return faulty(QStringLiteral("het %1e veld is \"%2\", maar daar hoort \"%3\" te staan: "
-                                         "zo schrijf je %4 (het %5e veld) in Romeinse cijfers.")
-                              .arg(QString::number(p.roman + 1), shownField(roman), standard, number,
-                                   QString::number(p.number + 1)));
+            DataError e = fieldError(Kind::NotStandardForm, file, r, p.roman, roman);
+            e.expected = standard;
+            e.otherField = p.number;
+            e.otherText = number;
+            return e;
         }
     }
-    for (const Choices &c : rules.choices) {
+    for (const DataFormat::Choices &c : format.choices) {
         const QString &answer = line.fields.at(c.answer);
         if (!line.fields.mid(c.first, 4).contains(answer)) {
-            return faulty(QStringLiteral("het juiste antwoord \"%1\" (het %2e veld) staat niet bij de keuzes: "
-                                         "een van het %3e tot het %4e veld hoort \"%1\" te zijn.")
-                              .arg(shownField(answer), QString::number(c.answer + 1), QString::number(c.first + 1),
-                                   QString::number(c.first + 4)));
+            DataError e = fieldError(Kind::AnswerNotAmongChoices, file, r, c.answer, answer);
+            e.otherField = c.first;
+            return e;
         }
     }
     return {};
@@ -257,12 +198,12 @@ struct Checked {
     qint64 size = -1;
     QDateTime modified;
     QDateTime changed;
-    DataLine result;
+    DataError result;
 };
 
 } // namespace
 
-DataLine checkDataFile(const QString &file)
+DataError checkDataFile(const QString &file)
 {
     static QHash<QString, Checked> checked;
     const QFileInfo info(file);
@@ -271,38 +212,17 @@ DataLine checkDataFile(const QString &file)
         && known->modified == info.lastModified() && known->changed == info.metadataChangeTime())
         return known->result;
 
-    const LineFormat format = lineFormat(file);
-    DataLine result;
+    const DataFormat format = dataFormat(file);
+    DataError result;
     for (int r = 1; r <= CheckedLines && result.ok(); ++r) {
-        const DataLine line = LeesRegel(file, r, format);
-        result = line.ok() ? checkNumerals(file, r, line) : line;
+        const DataLine line = LeesRegel(file, r, format.fields);
+        result = line.ok() ? checkNumerals(file, format, r, line) : line.error;
     }
     if (info.exists())
         checked.insert(file, {info.size(), info.lastModified(), info.metadataChangeTime(), result});
     else
         checked.remove(file);
     return result;
-}
-
-QString dataErrorTitle()
-{
-    return QStringLiteral("Oefengegevens ontbreken");
-}
-
-QString dataErrorTitle(DataLine::Error error)
-{
-    const bool faultyLine = error == DataLine::Error::TooFewFields || error == DataLine::Error::FaultyLine;
-    return faultyLine ? QStringLiteral("Fout in de oefengegevens") : dataErrorTitle();
-}
-
-QString dataErrorText(const DataLine &line, DataMoment moment)
-{
-    // The reader's message still ends with the opening's words; say what happens now instead.
-    QString what = line.message;
-    if (what.endsWith(kCannotBegin))
-        what.chop(kCannotBegin.size());
-    return what + (moment == DataMoment::Opening ? kCannotBegin
-                                                 : QStringLiteral("\nDe oefening stopt hier: je gaat terug naar het hoofdmenu."));
 }
 
 } // namespace vorsani

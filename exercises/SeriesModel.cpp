@@ -1,12 +1,11 @@
 #include "SeriesModel.h"
 
-#include "Folders.h"
 #include "RandomSource.h"
 
 namespace vorsani {
 
-SeriesModel::SeriesModel(const QString &dataFile, QObject *parent)
-    : QObject(parent), m_dataFile(dataFile)
+SeriesModel::SeriesModel(const QString &dataFile, const PictureCycle &cycle, QObject *parent)
+    : ExerciseModel(dataFile, cycle, parent)
 {
 }
 
@@ -31,20 +30,11 @@ QString SeriesModel::opgaveDecimaal()
     return QStringLiteral("Maak dit getal decimaal :");
 }
 
-bool SeriesModel::open(Richting richting)
+void SeriesModel::openWindow()
 {
     // A new window starts with its settings frame as designed: closed, with "10" selected.
-    m_richting = richting;
     m_option = 1;
     m_settingsShown = false;
-    m_failedLine = DataLine();
-    m_failure = DataFailure();
-    // Every line a series can draw is checked now, so no fault shows in the middle of one.
-    m_failedLine = checkDataFile(exerciseDataPath(m_dataFile));
-    if (m_failedLine.ok() && startSeries())
-        return true;
-    m_failure = DataFailure::of(m_failedLine, DataMoment::Opening);
-    return false;
 }
 
 bool SeriesModel::startSeries()
@@ -65,11 +55,6 @@ bool SeriesModel::startSeries()
     return true;
 }
 
-void SeriesModel::WisAntwoord()
-{
-    storeAntwoord(QString());
-}
-
 bool SeriesModel::NieuweVraag()
 {
     m_line = KiesRegel(80);
@@ -78,7 +63,7 @@ bool SeriesModel::NieuweVraag()
 
 void SeriesModel::setAntwoord(const QString &text)
 {
-    storeAntwoord(text);
+    m_txtAntwoord = text;
     emit changed();
 }
 
@@ -109,7 +94,7 @@ void SeriesModel::next()
         return;
     }
     if (!NieuweVraag()) {
-        fail();
+        failDuringExercise();
         return;
     }
     WisAntwoord(); // the new question brought its own solution
@@ -123,7 +108,7 @@ void SeriesModel::restart()
     if (m_state != State::SeriesDone || m_endMessageOpen)
         return;
     if (!startSeries())
-        fail();
+        failDuringExercise();
 }
 
 void SeriesModel::closeEndMessage()
@@ -151,36 +136,14 @@ void SeriesModel::closeSettings()
     m_settingsShown = false;
     if (!startSeries()) {
         m_settingsShown = true; // as it still shows behind the message
-        fail();
+        failDuringExercise();
     }
-}
-
-std::optional<QStringList> SeriesModel::readFields(int minFields)
-{
-    const DataLine read = LeesRegel(exerciseDataPath(m_dataFile), m_line, minFields);
-    if (!read.ok()) {
-        m_failedLine = read;
-        return std::nullopt;
-    }
-    return read.fields;
 }
 
 void SeriesModel::setVraag(const QString &vraag, const QString &oplossing)
 {
     m_lblVraag = vraag;
     m_lblOplossing = oplossing;
-}
-
-void SeriesModel::setImg01(const QString &beeldName)
-{
-    m_img01 = beeldName;
-    emit img01Changed(beeldName);
-}
-
-void SeriesModel::fail()
-{
-    m_failure = DataFailure::of(m_failedLine, DataMoment::DuringExercise);
-    emit dataFailed(m_failure);
 }
 
 } // namespace vorsani

@@ -1,13 +1,9 @@
 #include "SeriesScreen.h"
 
-
 #include "Accessible.h"
 #include "Announcer.h"
-#include "DataFailure.h"
-#include "DataFile.h"
 #include "Dialogs.h"
 #include "Pictures.h"
-#include "PupilState.h"
 #include "SeriesModel.h"
 #include "Twips.h"
 
@@ -32,17 +28,9 @@ constexpr int kOplossingPoints = 18;
 
 } // namespace
 
-bool SeriesScreen::openModel(SeriesModel &model)
-{
-    if (model.open(static_cast<Richting>(pupil().Richting)))
-        return true;
-    leaveAtOpening(model.failure());
-    return false;
-}
-
 SeriesScreen::SeriesScreen(ScreenKind kind, SeriesModel &model, const SeriesLayout &layout,
                            const QString &label3, QWidget *parent)
-    : ScreenFrame(kind, parent)
+    : ExerciseScreen(kind, model, parent)
     , model(model)
 {
     buildPictures(layout);
@@ -53,7 +41,6 @@ SeriesScreen::SeriesScreen(ScreenKind kind, SeriesModel &model, const SeriesLayo
     buildAnswerBox(layout);
     connectModel();
 
-    loadPicture(img01, model.img01Picture());
     // From the answer box Tab goes to what judges it, before the settings and the toolbar.
     setTabOrder(txtAntwoord, cmdJuist);
     setTabOrder(cmdJuist, cmdVolgende);
@@ -63,8 +50,7 @@ SeriesScreen::SeriesScreen(ScreenKind kind, SeriesModel &model, const SeriesLayo
 
 void SeriesScreen::buildPictures(const SeriesLayout &layout)
 {
-    img01 = pictureArea(playArea(), "img01", layout.img01, QString(), layout.img01Border);
-    img01->lower(); // the picture never covers a control
+    buildImg01(layout.img01, layout.img01Border);
     pictureArea(playArea(), "img02", {240, 3360, 2175, 2895}, SeriesModel::img02Picture());
 }
 
@@ -146,7 +132,6 @@ void SeriesScreen::connectModel()
     connect(this, &ScreenFrame::instellenClicked, this, &SeriesScreen::imgInstellen_Click);
 
     connect(&model, &SeriesModel::changed, this, &SeriesScreen::refresh);
-    connect(&model, &SeriesModel::img01Changed, this, [this](const QString &name) { loadPicture(img01, name); });
     connect(&model, &SeriesModel::questionShown, this, [this] {
         txtAntwoord->setFocus();
         announce(this, lblVraag->accessibleName());
@@ -156,7 +141,6 @@ void SeriesScreen::connectModel()
         announce(this, lblScore->accessibleName());
     });
     connect(&model, &SeriesModel::seriesEnded, this, &SeriesScreen::showEndMessage);
-    connect(&model, &SeriesModel::dataFailed, this, &SeriesScreen::reportDataFailure);
 }
 
 void SeriesScreen::showEvent(QShowEvent *event)
@@ -259,12 +243,6 @@ void SeriesScreen::keyPressEvent(QKeyEvent *event)
         cmdVolgende->click();
     else if (model.nogEensShown())
         cmdNogEens->click();
-}
-
-void SeriesScreen::reportDataFailure(const DataFailure &failure)
-{
-    // The model left the last question standing; the box says the exercise stops, and it does.
-    leaveDuringExercise(*this, failure);
 }
 
 } // namespace vorsani

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Look.h"
-#include "ScreenFrame.h"
+#include "ExerciseScreen.h"
 
 #include <array>
 
@@ -15,7 +14,6 @@ class QRadioButton;
 namespace vorsani {
 
 class SeriesModel;
-struct DataFailure;
 
 // Where the controls of exercises 1 and 4 differ (twips).
 struct SeriesLayout {
@@ -31,13 +29,8 @@ struct SeriesLayout {
 
 // The screen part that exercises 1 and 4 share: question, buttons, score, faces, the settings frame
 // and the answer box below the play area. It only shows its model and passes the pupil's actions on.
-class SeriesScreen : public ScreenFrame {
+class SeriesScreen : public ExerciseScreen {
     Q_OBJECT
-public:
-    // Runs the model's opening steps. When the data cannot be read the pupil is told so and goes
-    // back to the main menu; then the caller must not make the screen (false).
-    static bool openModel(SeriesModel &model);
-
 protected:
     SeriesScreen(ScreenKind kind, SeriesModel &model, const SeriesLayout &layout, const QString &label3,
                  QWidget *parent);
@@ -53,7 +46,6 @@ protected:
 
     QLineEdit *txtAntwoord = nullptr;
     QPushButton *cmdJuist = nullptr;
-    QLabel *img01 = nullptr;
 
 private:
     void buildPictures(const SeriesLayout &layout);
@@ -66,7 +58,6 @@ private:
 
     void imgInstellen_Click();
     void showEndMessage();
-    void reportDataFailure(const DataFailure &failure);
     void showFittedVraag();
     void speakJudgement();
 

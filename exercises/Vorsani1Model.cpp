@@ -5,14 +5,8 @@
 namespace vorsani {
 
 Vorsani1Model::Vorsani1Model(QObject *parent)
-    : SeriesModel(QStringLiteral("vorsani.txt"), parent)
+    : SeriesModel(QStringLiteral("vorsani.txt"), {}, parent)
 {
-}
-
-void Vorsani1Model::storeAntwoord(const QString &text)
-{
-    SeriesModel::storeAntwoord(text);
-    m_lblAntwoord = text.toUpper();
 }
 
 void Vorsani1Model::clearAnswer()
@@ -30,15 +24,11 @@ bool Vorsani1Model::ToonVraag()
         asked = k % 2 == 1 ? Richting::NaarRomeins : Richting::NaarDecimaal;
     }
     // The prompt changes only with a question read in full.
-    if (asked == Richting::NaarRomeins && LaadNaarLetters()) {
-        setOpgave(opgaveRomeins());
-        return true;
-    }
-    if (asked == Richting::NaarDecimaal && LaadNaarGetal()) {
-        setOpgave(opgaveDecimaal());
-        return true;
-    }
-    return asked != Richting::NaarRomeins && asked != Richting::NaarDecimaal;
+    const bool naarLetters = asked == Richting::NaarRomeins;
+    if (!(naarLetters ? LaadNaarLetters() : LaadNaarGetal()))
+        return false;
+    setOpgave(naarLetters ? opgaveRomeins() : opgaveDecimaal());
+    return true;
 }
 
 bool Vorsani1Model::LaadNaarLetters()

@@ -10,21 +10,18 @@ class Vorsani1Model final : public SeriesModel {
 public:
     explicit Vorsani1Model(QObject *parent = nullptr);
 
-    // The typed answer as the pupil reads it back, in upper case.
-    QString lblAntwoord() const { return m_lblAntwoord; }
+    // The typed answer as the pupil reads it back, and as it is judged: in upper case.
+    QString lblAntwoord() const { return txtAntwoord().toUpper(); }
     void clearAnswer();               // "Wissen"
 
 protected:
     bool ToonVraag() override;
-    QString judgedAnswer() const override { return m_lblAntwoord; }
-    void storeAntwoord(const QString &text) override;
+    QString judgedAnswer() const override { return lblAntwoord(); }
     QString openingPicture() const override { return QStringLiteral("rome.jpg"); }
 
 private:
     bool LaadNaarLetters();
     bool LaadNaarGetal();
-
-    QString m_lblAntwoord;
 };
 
 } // namespace vorsani

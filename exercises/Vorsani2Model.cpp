@@ -1,6 +1,5 @@
 #include "Vorsani2Model.h"
 
-#include "Folders.h"
 #include "RandomSource.h"
 
 namespace vorsani {
@@ -19,12 +18,11 @@ constexpr std::array<std::array<int, Vorsani2Model::Rows>, 5> kOrders{{
 // Line Beginregel + 9 must still be one of lines 1 to 80.
 constexpr int kStartLines = 71;
 constexpr int kFieldsNeeded = 4;
-constexpr int kPictures = 5;
 
 } // namespace
 
 Vorsani2Model::Vorsani2Model(QObject *parent)
-    : QObject(parent)
+    : ExerciseModel(QStringLiteral("vorsani.txt"), {QStringLiteral("romeinen%1.gif"), 5}, parent)
 {
 }
 
@@ -48,18 +46,6 @@ const std::array<int, Vorsani2Model::Rows> &Vorsani2Model::answerOrder(int n)
     return kOrders.at(static_cast<std::size_t>(n - 1));
 }
 
-bool Vorsani2Model::open(Richting richting)
-{
-    m_richting = richting;
-    m_failure = DataFailure();
-    // Every block of sentences "Nog eens" can draw is checked now, not in the middle of practice.
-    m_failedLine = checkDataFile(exerciseDataPath(QStringLiteral("vorsani.txt")));
-    if (m_failedLine.ok() && startSeries())
-        return true;
-    m_failure = DataFailure::of(m_failedLine, DataMoment::Opening);
-    return false;
-}
-
 bool Vorsani2Model::startSeries()
 {
     // Read first and change nothing until all ten lines are there: a failed read leaves no
@@ -69,7 +55,7 @@ bool Vorsani2Model::startSeries()
     if (!readSentences(beginregel, zinnen))
         return false;
 
-    setImg01(QStringLiteral("romeinen1.gif"));
+    setImg01(cyclePicture(1));
     m_beginregel = beginregel;
     m_zinnen = zinnen;
     m_txtAntwoord = -1;
@@ -87,21 +73,17 @@ bool Vorsani2Model::startSeries()
 bool Vorsani2Model::readSentences(int beginregel, std::array<Zin, Rows> &zinnen)
 {
     // No mixed direction here: everything but 1 asks for the decimal value.
-    const bool naarLetters = m_richting == Richting::NaarRomeins;
-    const QString file = exerciseDataPath(QStringLiteral("vorsani.txt"));
+    const bool naarLetters = richting() == Richting::NaarRomeins;
     for (int k = 0; k < Rows; ++k) {
-        const DataLine line = LeesRegel(file, beginregel + k, kFieldsNeeded);
-        if (!line.ok()) {
-            m_failedLine = line;
+        const auto fields = readFields(beginregel + k, kFieldsNeeded);
+        if (!fields)
             return false;
-        }
         Zin &zin = zinnen[k];
-        zin.lblZin1 = line.fields.at(naarLetters ? 0 : 2) + equals();
-        zin.txtWoord = line.fields.at(naarLetters ? 1 : 3);
+        zin.lblZin1 = fields->at(naarLetters ? 0 : 2) + equals();
+        zin.txtWoord = fields->at(naarLetters ? 1 : 3);
         zin.lblZin2 = gap();
         zin.Tag = Leeg;
         zin.imgVinkje = Mark::None;
-        zin.markedWrong = false;
     }
     return true;
 }
@@ -154,7 +136,6 @@ void Vorsani2Model::check()
         // Right exactly when the answer placed here was read for this row, whatever its text.
         const bool right = zin.Tag == i;
         zin.imgVinkje = right ? Mark::Juist : Mark::Fout;
-        zin.markedWrong = !right;
         if (right)
             ++m_score;
     }
@@ -184,23 +165,8 @@ void Vorsani2Model::again()
 {
     if (m_magPlaatsen || m_solutionsOpen)
         return;
-    if (startSeries())
-        return;
-    m_failure = DataFailure::of(m_failedLine, DataMoment::DuringExercise);
-    emit dataFailed(m_failure);
-}
-
-void Vorsani2Model::nextPicture()
-{
-    if (++m_beeldNummer > kPictures)
-        m_beeldNummer = 1;
-    setImg01(QStringLiteral("romeinen%1.gif").arg(m_beeldNummer));
-}
-
-void Vorsani2Model::setImg01(const QString &beeldName)
-{
-    m_img01 = beeldName;
-    emit img01Changed(beeldName);
+    if (!startSeries())
+        failDuringExercise();
 }
 
 } // namespace vorsani

@@ -1,23 +1,18 @@
 #pragma once
 
-#include "DataFile.h"
-#include "Richting.h"
+#include "ExerciseModel.h"
 
-#include <QObject>
-#include <QString>
 #include <array>
 
 namespace vorsani {
 
 // Exercise 2: ten number sentences from ten consecutive lines of Data/vorsani.txt, each with a gap,
 // and a column with their ten answers in one of five fixed orders. The pupil places answers in
-// gaps; "Juist ?" marks every row. One object lives for the whole run; its screen is made anew at
-// every opening, only shows what this object holds and shows the box of solutions.
-class Vorsani2Model final : public QObject {
+// gaps; "Juist ?" marks every row. Its screen shows the box of solutions.
+class Vorsani2Model final : public ExerciseModel {
     Q_OBJECT
 public:
     static constexpr int Rows = 10;
-    static constexpr int Timer1Interval = 6000; // ms
     static constexpr int Leeg = 20;             // the Tag of a gap that holds no answer yet
 
     enum class Mark { None, Juist, Fout };
@@ -29,7 +24,8 @@ public:
         int Tag = Leeg;     // the row whose answer was placed in the gap
         QString txtWoord;   // the right answer of this row
         Mark imgVinkje = Mark::None;
-        bool markedWrong = false; // the gap's text turned dark red
+
+        bool markedWrong() const { return imgVinkje == Mark::Fout; } // the gap's text turns dark red
     };
 
     // One answer of the column: the right answer of row Tag.
@@ -48,10 +44,7 @@ public:
     // answerOrder(n)[k].
     static const std::array<int, Rows> &answerOrder(int n);
 
-    // The opening of a fresh window, the sentences asked the `richting` way (anything but
-    // NaarRomeins asks for the number). False when the data could not be read: then nothing of the
-    // exercise changed, the screen must not be shown, and failure() tells the pupil why.
-    bool open(Richting richting);
+    // The sentences are asked the way open(...) was given: anything but NaarRomeins asks for the number.
 
     // The pupil picks up answer k to move it. A placed (disabled) answer cannot be picked up: false.
     bool pickUp(int k);
@@ -62,7 +55,6 @@ public:
     void check();                         // "Juist ?": marks every row, then solutionsReady
     void closeSolutions();                // the pupil has read the solutions
     void again();                         // "Nog eens"
-    void nextPicture();                   // the next of the five pictures
 
     const Zin &zin(int i) const { return m_zinnen.at(i); }
     const Antwoord &antwoord(int k) const { return m_antwoorden.at(k); }
@@ -70,11 +62,7 @@ public:
     int order() const { return m_order; }
     bool MagPlaatsen() const { return m_magPlaatsen; }
     int Score() const { return m_score; }
-    int BeeldNummer() const { return m_beeldNummer; }
     int txtAntwoord() const { return m_txtAntwoord; } // -1 before any answer was picked up
-    QString img01Picture() const { return m_img01; }
-    // Why the data failed, for the box: at the opening, or at dataFailed.
-    const DataFailure &failure() const { return m_failure; }
 
     // What the screen shows in the present state.
     bool controleerShown() const { return m_magPlaatsen; }
@@ -85,17 +73,14 @@ public:
     QString checkText() const;
 
 signals:
-    void changed();                         // anything on the screen may read differently now
     void sentencesShown();                  // ten new sentences wait for their answers
     void solutionsReady(const QString &text); // every row is marked: the box of solutions is due
-    void img01Changed(const QString &beeldName);
-    void dataFailed(const DataFailure &failure); // "Nog eens" could not read its sentences
 
 private:
+    bool start() override { return startSeries(); }
     bool startSeries(); // the opening's steps 2 to 13
     bool readSentences(int beginregel, std::array<Zin, Rows> &zinnen);
     void SchudAntwoorden();
-    void setImg01(const QString &beeldName);
 
     std::array<Zin, Rows> m_zinnen;
     std::array<Antwoord, Rows> m_antwoorden;
@@ -103,14 +88,8 @@ private:
     int m_order = 0;
     bool m_magPlaatsen = false;
     int m_score = 0;
-    // Lives as long as the model: neither "Nog eens" nor a new opening sets it back.
-    int m_beeldNummer = 0;
     int m_txtAntwoord = -1;
     bool m_solutionsOpen = false;
-    Richting m_richting = Richting::NaarRomeins;
-    QString m_img01;
-    DataLine m_failedLine;
-    DataFailure m_failure;
 };
 
 } // namespace vorsani

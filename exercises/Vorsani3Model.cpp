@@ -1,6 +1,5 @@
 #include "Vorsani3Model.h"
 
-#include "Folders.h"
 #include "Memory.h"
 #include "RandomSource.h"
 #include "SoundPlayer.h"
@@ -13,14 +12,8 @@
 
 namespace vorsani {
 
-namespace {
-
-const QString kDataFile = QStringLiteral("vorsani.txt");
-
-} // namespace
-
 Vorsani3Model::Vorsani3Model(QObject *parent)
-    : QObject(parent)
+    : ExerciseModel(QStringLiteral("vorsani.txt"), {}, parent)
 {
     m_kaartPaar.fill(0);
     m_kant.fill(Kant::Rug);
@@ -37,21 +30,26 @@ QString Vorsani3Model::endText()
                           "Je krijgt nu de volgende oefening. Veel succes.");
 }
 
-bool Vorsani3Model::open(Richting richting)
+QStringList Vorsani3Model::neededPictures() const
+{
+    QStringList needed{QStringLiteral("soldaat2.gif"), QStringLiteral("kaart2.gif")};
+    for (int n = 1; n <= 6; ++n)
+        needed << QStringLiteral("vorsani%1.jpg").arg(n);
+    return needed;
+}
+
+void Vorsani3Model::openWindow()
 {
     // A new window starts as designed: the settings frame closed and the sounds on.
-    m_richting = richting;
     m_settingsShown = false;
     m_soundsOn = true;
     m_endMessageOpen = false;
     m_pending.clear();
-    m_failure = DataFailure();
-    // Every line a later board can deal is checked now, so no fault shows after "Prima zo !".
-    if (const DataLine checked = checkDataFile(exerciseDataPath(kDataFile)); !checked.ok()) {
-        fail(checked, DataMoment::Opening);
-        return false;
-    }
-    if (!newBoard(DataMoment::Opening))
+}
+
+bool Vorsani3Model::start()
+{
+    if (!newBoard())
         return false;
     startGame();
     return true;
@@ -90,15 +88,14 @@ std::array<qint16, Vorsani3Model::Kaarten + 1> Vorsani3Model::SchudKaarten()
 
 // The picture, the cards and the pairs change together: when the data fails, nothing of a
 // half-dealt board is left to show.
-bool Vorsani3Model::newBoard(DataMoment moment)
+bool Vorsani3Model::newBoard()
 {
     const int prent = KiesPrent();
     const auto kaartPaar = SchudKaarten();
     QStringList eerste, tweede;
-    if (!VerdeelParen(eerste, tweede, moment))
+    if (!VerdeelParen(eerste, tweede))
         return false;
 
-    m_prent = prent;
     m_kaartPaar = kaartPaar;
     m_kant.fill(Kant::Rug);
     for (QString &t : m_tekst)
@@ -109,40 +106,38 @@ bool Vorsani3Model::newBoard(DataMoment moment)
     m_parenOver = Paren;
     m_toestand = GeenKaartOpen;
     m_eersteKaart = 0;
-    emit img01Changed(img01Picture());
+    setImg01(QStringLiteral("vorsani%1.jpg").arg(prent));
     emit changed();
     return true;
 }
 
-// The six pairs from start line `start` on, or the line that could not be read. Two equal second
+// The six pairs from start line `start` on; false when a line could not be read. Two equal second
 // faces would make two cards match either first card: such a deal is not usable (usable false).
-DataLine Vorsani3Model::dealFrom(int start, QStringList &eerste, QStringList &tweede, bool &usable) const
+bool Vorsani3Model::dealFrom(int start, QStringList &eerste, QStringList &tweede, bool &usable)
 {
     // Direction 2 deals the Roman numeral first and its value second, as exercises 1 and 2 ask it.
-    const int veld = m_richting == Richting::NaarDecimaal ? 2 : 0;
+    const int veld = richting() == Richting::NaarDecimaal ? 2 : 0;
     eerste.clear();
     tweede.clear();
     usable = false;
     for (int i = 0; i < Paren; ++i) {
-        const DataLine line = LeesRegel(exerciseDataPath(kDataFile), start + i, 4);
-        if (!line.ok())
-            return line;
-        eerste << line.fields.at(veld);
-        tweede << line.fields.at(veld + 1);
+        const auto fields = readFields(start + i, 4);
+        if (!fields)
+            return false;
+        eerste << fields->at(veld);
+        tweede << fields->at(veld + 1);
     }
     usable = QSet<QString>(tweede.begin(), tweede.end()).size() == Paren;
-    return {};
+    return true;
 }
 
-bool Vorsani3Model::VerdeelParen(QStringList &eerste, QStringList &tweede, DataMoment moment)
+bool Vorsani3Model::VerdeelParen(QStringList &eerste, QStringList &tweede)
 {
     bool usable = false;
     for (int poging = 0; poging < MaxTrekkingen; ++poging) {
         m_startLine = KiesRegel(LaatsteStartRegel);
-        if (const DataLine read = dealFrom(m_startLine, eerste, tweede, usable); !read.ok()) {
-            fail(read, moment);
+        if (!dealFrom(m_startLine, eerste, tweede, usable))
             return false;
-        }
         if (usable)
             return true;
     }
@@ -150,30 +145,20 @@ bool Vorsani3Model::VerdeelParen(QStringList &eerste, QStringList &tweede, DataM
     // so a file with a single usable start line still always deals.
     QList<int> usableLines;
     for (int start = 1; start <= LaatsteStartRegel; ++start) {
-        if (const DataLine read = dealFrom(start, eerste, tweede, usable); !read.ok()) {
-            fail(read, moment);
+        if (!dealFrom(start, eerste, tweede, usable))
             return false;
-        }
         if (usable)
             usableLines << start;
     }
     if (!usableLines.isEmpty()) {
         m_startLine = usableLines.at(std::min<qsizetype>(KiesRegel(int(usableLines.size())), usableLines.size()) - 1);
-        dealFrom(m_startLine, eerste, tweede, usable);
-        return true;
+        return dealFrom(m_startLine, eerste, tweede, usable);
     }
-    DataLine faulty;
-    faulty.error = DataLine::Error::TooFewFields; // titled as every other fault inside the data
-    faulty.message = QStringLiteral("In het bestand %1 zijn geen zes regels na elkaar te vinden met zes "
-                                    "verschillende antwoorden.\nDe oefening kan niet beginnen.")
-                         .arg(kDataFile);
-    fail(faulty, moment);
+    DataError none;
+    none.kind = DataError::Kind::NoDistinctDeal;
+    none.file = dataPath();
+    setFailure(none);
     return false;
-}
-
-void Vorsani3Model::fail(const DataLine &line, DataMoment moment)
-{
-    m_failure = DataFailure::of(line, moment);
 }
 
 // No new board during the game: nothing waits any more, and the screen leaves.
@@ -181,7 +166,7 @@ void Vorsani3Model::failDuringGame()
 {
     m_pending.clear();
     emit changed();
-    emit dataFailed(m_failure);
+    failDuringExercise();
 }
 
 void Vorsani3Model::turn(int card)
@@ -223,7 +208,7 @@ void Vorsani3Model::run(int action)
             continue;
         }
         m_settingsShown = false;
-        if (!newBoard(DataMoment::DuringExercise)) {
+        if (!newBoard()) {
             failDuringGame();
             return;
         }
@@ -307,7 +292,7 @@ void Vorsani3Model::closeEndMessage()
     if (!m_endMessageOpen)
         return;
     m_endMessageOpen = false;
-    if (!newBoard(DataMoment::DuringExercise)) {
+    if (!newBoard()) {
         failDuringGame();
         return;
     }

@@ -1,23 +1,17 @@
 #pragma once
 
-#include "DataFile.h"
-#include "Richting.h"
+#include "ExerciseModel.h"
 
 #include <QByteArray>
-#include <QObject>
 #include <QQueue>
-#include <QString>
-#include <QStringList>
 #include <array>
 
 namespace vorsani {
 
 // Exercise 3, the memory game: twelve cards hide six pairs of a number and its other form. The
 // pupil turns two cards a turn; a pair found is removed and uncovers part of the picture. When all
-// six are found a new board follows and the score goes on counting. One object lives for the whole
-// run; its screen is made anew at every opening, only shows what this object holds and shows the
-// end message.
-class Vorsani3Model final : public QObject {
+// six are found a new board follows and the score goes on counting. Its screen shows the end message.
+class Vorsani3Model final : public ExerciseModel {
     Q_OBJECT
 public:
     static constexpr int Kaarten = 12;
@@ -31,10 +25,9 @@ public:
 
     explicit Vorsani3Model(QObject *parent = nullptr);
 
-    // The opening steps of a fresh window; NaarDecimaal deals the Roman numeral first, anything
-    // else the number. False when no board could be dealt: the screen must then not be shown, and
-    // failure() tells the pupil why.
-    bool open(Richting richting);
+    // Opened NaarDecimaal, a board deals the Roman numeral first; opened any other way, the number.
+    // Without its card back, its card face or the picture under the cards the game is pointless.
+    QStringList neededPictures() const override;
 
     // The pupil turns a card. During a turn's sounds and pause it waits its turn, in order.
     void turn(int card);
@@ -55,7 +48,6 @@ public:
 
     Kant kant(int card) const { return m_kant.at(card); }
     QString kaartTekst(int card) const { return m_tekst.at(card); }
-    QString img01Picture() const { return QStringLiteral("vorsani%1.jpg").arg(m_prent); }
     static QString img02Picture() { return QStringLiteral("vorsani3.gif"); }
     bool controleShown() const { return m_controleShown; }
     bool lastFound() const { return m_lastFound; }
@@ -63,36 +55,31 @@ public:
     bool soundsOn() const { return m_soundsOn; }
     bool busy() const { return m_busy; }
 
-    // Why the data failed, for the box: at the opening, or at dataFailed.
-    const DataFailure &failure() const { return m_failure; }
-
     static QString endTitle();
     static QString endText();
 
 signals:
-    void changed();                          // anything on the screen may read differently now
-    void img01Changed(const QString &beeldName);
     void cardTurned(int card);               // a card shows its face
     void turnEnded(bool found);              // both cards are removed or face down again
     void boardDone();                        // all six pairs are found: the end message is due
     void boardDealt();                       // the end message was closed and a new board lies
-    void dataFailed(const DataFailure &failure); // no new board: back to the menu
 
 private:
     enum : int { Restart = -1 };             // a "Sluiten" waiting in the queue of actions
 
+    void openWindow() override;
+    bool start() override;
     void startGame();                        // after a deal at opening or restart: score 0, sounds loaded
-    bool newBoard(DataMoment moment);        // KiesPrent, SchudKaarten, VerdeelParen, all or nothing
+    bool newBoard();                         // KiesPrent, SchudKaarten, VerdeelParen, all or nothing
     static int KiesPrent();
     static std::array<qint16, Kaarten + 1> SchudKaarten();
-    bool VerdeelParen(QStringList &eerste, QStringList &tweede, DataMoment moment);
-    DataLine dealFrom(int start, QStringList &eerste, QStringList &tweede, bool &usable) const;
+    bool VerdeelParen(QStringList &eerste, QStringList &tweede);
+    bool dealFrom(int start, QStringList &eerste, QStringList &tweede, bool &usable);
     void run(int action);
     void play(int card);                     // one card of a turn, with its sounds and the pause
     void endBoard();
     void showCard(int card, const QString &text);
     void speel(const QByteArray &sound);
-    void fail(const DataLine &line, DataMoment moment);
     void failDuringGame();
 
     std::array<qint16, Kaarten + 1> m_kaartPaar{};
@@ -105,7 +92,6 @@ private:
     int m_beurten = 0;
     int m_parenOver = Paren;
     int m_score = 0;
-    int m_prent = 1;
     int m_startLine = 0;
     bool m_controleShown = false;
     bool m_lastFound = false;
@@ -118,9 +104,6 @@ private:
     QQueue<int> m_pending;
     bool m_busy = false;
     bool m_endMessageOpen = false;
-
-    Richting m_richting = Richting::NaarRomeins;
-    DataFailure m_failure;
 };
 
 } // namespace vorsani

@@ -3,7 +3,7 @@
 namespace vorsani {
 
 Vorsani4Model::Vorsani4Model(QObject *parent)
-    : SeriesModel(QStringLiteral("vorsani2.txt"), parent)
+    : SeriesModel(QStringLiteral("vorsani2.txt"), {QStringLiteral("romein%1.gif"), 3}, parent)
 {
 }
 
@@ -12,13 +12,6 @@ void Vorsani4Model::pick(int index)
     if (index < 0 || index >= m_entries.size())
         return;
     setAntwoord(m_entries.at(index));
-}
-
-void Vorsani4Model::nextPicture()
-{
-    if (++m_pictureCounter > 3)
-        m_pictureCounter = 1;
-    setImg01(QStringLiteral("romein%1.gif").arg(m_pictureCounter));
 }
 
 void Vorsani4Model::clearList()

@@ -9,15 +9,11 @@ namespace vorsani {
 class Vorsani4Model final : public SeriesModel {
     Q_OBJECT
 public:
-    static constexpr int Timer1Interval = 6000; // ms
-
     explicit Vorsani4Model(QObject *parent = nullptr);
 
     // The entries of cboOpgave, in file order.
     QStringList entries() const { return m_entries; }
     void pick(int index);               // a pick copies the entry into the answer box
-    void nextPicture();                 // shows the next of the three pictures
-    int pictureCounter() const { return m_pictureCounter; }
 
 signals:
     void entriesChanged();
@@ -26,7 +22,7 @@ protected:
     bool ToonVraag() override;
     QString judgedAnswer() const override { return txtAntwoord(); }
     void clearList() override;
-    QString openingPicture() const override { return QStringLiteral("romein1.gif"); }
+    QString openingPicture() const override { return cyclePicture(1); }
 
 private:
     bool LaadNaarLetters();
@@ -34,8 +30,6 @@ private:
     bool load(int vraag, int minFields);
 
     QStringList m_entries;
-    // Lives as long as the model: neither a restart nor a new opening sets it back.
-    int m_pictureCounter = 0;
 };
 
 } // namespace vorsani

@@ -23,11 +23,6 @@ const SeriesLayout kLayout{
 };
 }
 
-frmVorsani1 *frmVorsani1::open(Vorsani1Model &model, QWidget *parent)
-{
-    return openModel(model) ? new frmVorsani1(model, parent) : nullptr;
-}
-
 frmVorsani1::frmVorsani1(Vorsani1Model &model, QWidget *parent)
     : SeriesScreen(ScreenKind::Vorsani1, model, kLayout, QStringLiteral("Tik je antwoord in :"), parent)
     , model(model)

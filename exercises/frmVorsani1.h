@@ -10,10 +10,6 @@ class Vorsani1Model;
 class frmVorsani1 final : public SeriesScreen {
     Q_OBJECT
 public:
-    // Runs the opening steps of `model` and makes the window (not shown yet). nullptr when the data
-    // could not be read: the pupil has been told and the main menu is open again.
-    static frmVorsani1 *open(Vorsani1Model &model, QWidget *parent = nullptr);
-
     explicit frmVorsani1(Vorsani1Model &model, QWidget *parent = nullptr);
 
 protected:

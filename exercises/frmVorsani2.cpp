@@ -2,12 +2,9 @@
 
 #include "Accessible.h"
 #include "Announcer.h"
-#include "DataFailure.h"
-#include "DataFile.h"
 #include "Dialogs.h"
 #include "Look.h"
 #include "Pictures.h"
-#include "PupilState.h"
 #include "Twips.h"
 #include "Vorsani2Model.h"
 
@@ -22,7 +19,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimer>
 
 namespace vorsani {
 
@@ -318,49 +314,27 @@ void showButton(QPushButton *button, bool shown)
 
 } // namespace
 
-frmVorsani2 *frmVorsani2::open(Vorsani2Model &model, QWidget *parent)
-{
-    if (Form_Load(model))
-        return new frmVorsani2(model, parent);
-    leaveAtOpening(model.failure());
-    return nullptr;
-}
-
-bool frmVorsani2::Form_Load(Vorsani2Model &model)
-{
-    return model.open(static_cast<Richting>(pupil().Richting));
-}
-
 QString frmVorsani2::mimeType()
 {
     return QStringLiteral("application/x-vorsani-antwoord");
 }
 
 frmVorsani2::frmVorsani2(Vorsani2Model &model, QWidget *parent)
-    : ScreenFrame(ScreenKind::Vorsani2, parent)
+    : ExerciseScreen(ScreenKind::Vorsani2, model, parent)
     , model(model)
 {
     buildInstructions();
-    buildPicture();
+    buildImg01(kLayout.img01);
     buildRows();
     buildAnswerColumn();
     buildButtons();
     buildScore();
     buildTabOrder();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(Vorsani2Model::Timer1Interval);
-    connect(Timer1, &QTimer::timeout, this, &frmVorsani2::Timer1_Timer);
-    Timer1->start();
-
     connect(&model, &Vorsani2Model::changed, this, &frmVorsani2::refresh);
-    connect(&model, &Vorsani2Model::img01Changed, this, [this](const QString &name) { loadPicture(img01, name); });
     connect(&model, &Vorsani2Model::sentencesShown, this, [this] { lblAntwoord[0]->setFocus(); });
     connect(&model, &Vorsani2Model::solutionsReady, this, &frmVorsani2::showSolutions);
-    connect(&model, &Vorsani2Model::dataFailed, this, &frmVorsani2::reportDataFailure);
 
-    loadPicture(img01, model.img01Picture());
     refresh();
     lblAntwoord[0]->setFocus();
 }
@@ -381,12 +355,6 @@ void frmVorsani2::buildInstructions()
     line(playArea(), "Line6", {9360, 1200}, {9480, 1320}, 5, Colour::DarkRed);
     line(playArea(), "Line7", {9600, 1200}, {9480, 1320}, 5, Colour::DarkRed);
     line(playArea(), "Line1", {8880, 1560}, {8880, 7080}, 5, Colour::DarkBlue);
-}
-
-void frmVorsani2::buildPicture()
-{
-    img01 = pictureArea(playArea(), "img01", kLayout.img01);
-    img01->lower(); // beneath the sentences, which may run over it
 }
 
 void frmVorsani2::buildRows()
@@ -469,7 +437,7 @@ void frmVorsani2::refresh()
         lblZin1[i]->setText(zin.lblZin1);
         lblZin1[i]->resize(textWidth(lblZin1[i]), QFontMetrics(lblZin1[i]->font()).height());
         lblZin2[i]->setText(zin.lblZin2);
-        setTextColour(lblZin2[i], zin.markedWrong ? Colour::DarkRed : Colour::DarkBlue);
+        setTextColour(lblZin2[i], zin.markedWrong() ? Colour::DarkRed : Colour::DarkBlue);
         imgVinkje[i]->setPixmap(markPicture(zin.imgVinkje));
         speakRow(i);
     }
@@ -554,21 +522,11 @@ void frmVorsani2::cmdVolgende_Click()
     model.again();
 }
 
-void frmVorsani2::Timer1_Timer()
-{
-    model.nextPicture();
-}
-
 void frmVorsani2::showSolutions(const QString &text)
 {
     dialogs().message(this, Vorsani2Model::checkTitle(), text, Dialogs::Icon::Information);
     model.closeSolutions();
     cmdVolgende->setFocus();
-}
-
-void frmVorsani2::reportDataFailure(const DataFailure &failure)
-{
-    leaveDuringExercise(*this, failure);
 }
 
 } // namespace vorsani

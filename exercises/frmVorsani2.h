@@ -1,28 +1,22 @@
 #pragma once
 
-#include "ScreenFrame.h"
+#include "ExerciseScreen.h"
 
 #include <array>
 
 class QLabel;
 class QPushButton;
-class QTimer;
 
 namespace vorsani {
 
 class Vorsani2Model;
-struct DataFailure;
 
 // Exercise 2 on screen: ten sentences with a gap each and a column of answers that the pupil drags
 // into the gaps. Without dragging, a click on an answer and then on a gap places it too, and so do
 // Tab and Enter. The screen only shows its model and passes the pupil's actions on.
-class frmVorsani2 final : public ScreenFrame {
+class frmVorsani2 final : public ExerciseScreen {
     Q_OBJECT
 public:
-    // Runs the opening of `model` and makes the window (not shown yet). nullptr when the data could
-    // not be read: the pupil has been told and the main menu is open again.
-    static frmVorsani2 *open(Vorsani2Model &model, QWidget *parent = nullptr);
-
     explicit frmVorsani2(Vorsani2Model &model, QWidget *parent = nullptr);
 
     // What a dragged answer carries: its position k in the column, as decimal text.
@@ -32,16 +26,13 @@ public:
     void SchikZinnen();
 
     // Where the pupil's actions land; each passes on to the model.
-    static bool Form_Load(Vorsani2Model &model); // the opening, in the direction the pupil chose
     void lblAntwoord_MouseDown(int k);            // any button: picks answer k up
     void lblZin2_DragDrop(int i);                 // a drop, click or Enter on gap i
     void cmdControleer_Click();                   // "Juist ?"
     void cmdVolgende_Click();                     // "Nog eens"
-    void Timer1_Timer();                          // the next of the five pictures
 
 private:
     void buildInstructions();
-    void buildPicture();
     void buildRows();
     void buildAnswerColumn();
     void buildButtons();
@@ -53,10 +44,8 @@ private:
     void focusFirstEmptyGap();
     void focusNextAnswer();
     void showSolutions(const QString &text);
-    void reportDataFailure(const DataFailure &failure);
 
     Vorsani2Model &model;
-    QLabel *img01 = nullptr;
     std::array<QLabel *, 10> imgVinkje{};
     std::array<QLabel *, 10> lblZin1{};
     std::array<QLabel *, 10> lblZin2{};
@@ -67,7 +56,6 @@ private:
     QLabel *lblScore = nullptr;
     QLabel *lbl2 = nullptr;
     QLabel *lblMaxScore = nullptr;
-    QTimer *Timer1 = nullptr;
 };
 
 } // namespace vorsani

@@ -3,16 +3,12 @@
 #include "Accessible.h"
 #include "Announcer.h"
 #include "ClickLabel.h"
-#include "DataFailure.h"
 #include "Dialogs.h"
-#include "Folders.h"
 #include "Look.h"
 #include "Pictures.h"
-#include "PupilState.h"
 #include "Vorsani3Model.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -80,46 +76,8 @@ TwRect cardRect(int c)
 
 } // namespace
 
-namespace {
-
-// The first picture the game cannot do without that is missing: the card back, the card face or one
-// of the six pictures under the cards; empty when all are there.
-QString missingPicture()
-{
-    QStringList needed{QStringLiteral("soldaat2.gif"), QStringLiteral("kaart2.gif")};
-    for (int n = 1; n <= 6; ++n)
-        needed << QStringLiteral("vorsani%1.jpg").arg(n);
-    for (const QString &name : needed) {
-        if (!pictureReadable(name))
-            return name;
-    }
-    return {};
-}
-
-} // namespace
-
-frmVorsani3 *frmVorsani3::open(Vorsani3Model &model, QWidget *parent)
-{
-    // Without its card backs the whole picture would show from the start and the game is pointless.
-    if (const QString missing = missingPicture(); !missing.isEmpty()) {
-        leaveAtOpening({QStringLiteral("Plaatje ontbreekt"),
-                        QStringLiteral("Het plaatje %1 ontbreekt of kan niet gelezen worden.\nDe oefening kan niet beginnen.")
-                            .arg(QDir::toNativeSeparators(beeldPath(missing)))});
-        return nullptr;
-    }
-    if (Form_Load(model))
-        return new frmVorsani3(model, parent);
-    leaveAtOpening(model.failure());
-    return nullptr;
-}
-
-bool frmVorsani3::Form_Load(Vorsani3Model &model)
-{
-    return model.open(static_cast<Richting>(pupil().Richting));
-}
-
 frmVorsani3::frmVorsani3(Vorsani3Model &model, QWidget *parent)
-    : ScreenFrame(ScreenKind::Vorsani3, parent)
+    : ExerciseScreen(ScreenKind::Vorsani3, model, parent)
     , model(model)
 {
     loadCardPictures();
@@ -130,8 +88,6 @@ frmVorsani3::frmVorsani3(Vorsani3Model &model, QWidget *parent)
 
     connect(this, &ScreenFrame::instellenClicked, this, &frmVorsani3::imgInstellen_Click);
     connect(&model, &Vorsani3Model::changed, this, &frmVorsani3::refresh);
-    connect(&model, &Vorsani3Model::img01Changed, this, [this](const QString &name) { loadPicture(img01, name); });
-    connect(&model, &Vorsani3Model::dataFailed, this, &frmVorsani3::reportDataFailure);
     connect(&model, &Vorsani3Model::boardDone, this, &frmVorsani3::showEndMessage);
     connect(&model, &Vorsani3Model::boardDealt, this, [this] { focusCard(0); }); // the keyboard goes to the new board
     // A turned face is said at once; the judgement of a pair follows in the same words.
@@ -139,7 +95,6 @@ frmVorsani3::frmVorsani3(Vorsani3Model &model, QWidget *parent)
         m_lastFace = this->model.kaartTekst(c);
         announce(this, m_lastFace);
     });
-    loadPicture(img01, model.img01Picture());
     refresh();
     focusCard(0); // the keyboard starts on the board
 }
@@ -162,7 +117,7 @@ void frmVorsani3::buildTexts()
 void frmVorsani3::buildCards()
 {
     // The picture lies beneath the cards; a found pair uncovers its part.
-    img01 = pictureArea(playArea(), "img01", kLayout.img01);
+    buildImg01(kLayout.img01);
     for (int c = 0; c < Vorsani3Model::Kaarten; ++c) {
         const TwRect card = cardRect(c);
         imgKaart[c] = pictureArea(playArea(), QStringLiteral("imgKaart%1").arg(c), card, QString(), true);
@@ -323,11 +278,6 @@ void frmVorsani3::showEndMessage()
 {
     dialogs().message(this, Vorsani3Model::endTitle(), Vorsani3Model::endText(), Dialogs::Icon::Information);
     model.closeEndMessage();
-}
-
-void frmVorsani3::reportDataFailure(const DataFailure &failure)
-{
-    leaveDuringExercise(*this, failure);
 }
 
 } // namespace vorsani

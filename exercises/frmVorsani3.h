@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScreenFrame.h"
+#include "ExerciseScreen.h"
 
 #include <QPixmap>
 
@@ -15,20 +15,14 @@ namespace vorsani {
 
 class ClickLabel;
 class Vorsani3Model;
-struct DataFailure;
 
 // Exercise 3 on screen: the memory game. It only shows its model and passes the clicks on.
-class frmVorsani3 final : public ScreenFrame {
+class frmVorsani3 final : public ExerciseScreen {
     Q_OBJECT
 public:
-    // Runs the opening steps of `model` and makes the window (not shown yet). nullptr when no board
-    // could be dealt: the pupil has been told and the main menu is open again.
-    static frmVorsani3 *open(Vorsani3Model &model, QWidget *parent = nullptr);
-
     explicit frmVorsani3(Vorsani3Model &model, QWidget *parent = nullptr);
 
     // Where the pupil's actions land; each passes on to the model.
-    static bool Form_Load(Vorsani3Model &model); // the opening, in the direction the pupil chose
     void lblKaart_Click(int index);               // the middle strip of a card
     void imgInstellen_Click();                    // shows the settings frame
     void cmdInstellen_Click();                    // "Sluiten": a new game
@@ -41,7 +35,6 @@ private:
     void loadCardPictures();
     void refresh();
     void showEndMessage();
-    void reportDataFailure(const DataFailure &failure);
     void speakCard(int c);
     int cardOnTable(int from, int step) const;
     void focusCard(int from);
@@ -52,7 +45,6 @@ protected:
 private:
 
     Vorsani3Model &model;
-    QLabel *img01 = nullptr;
     std::array<QLabel *, 12> imgKaart{};
     std::array<ClickLabel *, 12> lblKaart{};
     QLabel *lblBeurten = nullptr;

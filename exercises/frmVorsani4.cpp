@@ -5,7 +5,6 @@
 #include "Vorsani4Model.h"
 
 #include <QComboBox>
-#include <QTimer>
 
 namespace vorsani {
 
@@ -20,11 +19,6 @@ const SeriesLayout kLayout{
     .frame1X = 4080,
     .txtAntwoordX = 4200,
 };
-}
-
-frmVorsani4 *frmVorsani4::open(Vorsani4Model &model, QWidget *parent)
-{
-    return openModel(model) ? new frmVorsani4(model, parent) : nullptr;
 }
 
 frmVorsani4::frmVorsani4(Vorsani4Model &model, QWidget *parent)
@@ -42,23 +36,12 @@ frmVorsani4::frmVorsani4(Vorsani4Model &model, QWidget *parent)
     connect(cboOpgave, &QComboBox::activated, this, &frmVorsani4::cboOpgave_Click);
     connect(&model, &Vorsani4Model::entriesChanged, this, &frmVorsani4::fillList);
     fillList();
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(Vorsani4Model::Timer1Interval);
-    connect(Timer1, &QTimer::timeout, this, &frmVorsani4::Timer1_Timer);
-    Timer1->start();
     refresh();
 }
 
 void frmVorsani4::cboOpgave_Click(int index)
 {
     model.pick(index);
-}
-
-void frmVorsani4::Timer1_Timer()
-{
-    model.nextPicture();
 }
 
 void frmVorsani4::fillList()

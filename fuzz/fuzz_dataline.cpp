@@ -1,5 +1,5 @@
 // The data-line reader on any file a teacher could save: no crash, and a line is either whole and
-// of its file's form, or refused with a message.
+// of its file's form, or refused with what is wrong and where.
 #include "DataFile.h"
 
 #include <QDir>
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const vorsani::DataLine line = vorsani::LeesRegel(path, r, 4);
     if (line.ok() == line.fields.isEmpty())
         std::abort();
-    if (!line.ok() && line.message.isEmpty())
+    if (!line.ok() && line.error.file != path)
         std::abort();
     if (line.ok() && line.fields.size() < 4)
         std::abort();

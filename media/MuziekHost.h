@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include <chrono>
-
+#include <functional>
 #include <memory>
 
 namespace vorsani {
@@ -51,5 +51,33 @@ private:
 std::unique_ptr<MusicControl> createMusicHost();
 // The same host over another player, on the caller's thread (tests).
 std::unique_ptr<MusicControl> createMusicHost(std::unique_ptr<MidiPlayer> player);
+
+// The music host the program installs at start: it is made when it is first asked for, at the
+// start-up step, so the splash does not wait for it, and it goes when this goes.
+class MusicOnDemand final : public MusicControl {
+public:
+    using Factory = std::function<std::unique_ptr<MusicControl>()>;
+
+    explicit MusicOnDemand(Factory make = [] { return createMusicHost(); }) : m_make(std::move(make)) {}
+
+    void StartMuziek() override { host().StartMuziek(); }
+    void MuziekAanUit() override { host().MuziekAanUit(); }
+    void KiesMuziek() override { host().KiesMuziek(); }
+    QString txtMuziek() const override { return host().txtMuziek(); }
+    void setTxtMuziek(const QString &track) override { host().setTxtMuziek(track); }
+
+    bool made() const { return m_host != nullptr; }
+
+private:
+    MusicControl &host() const
+    {
+        if (!m_host)
+            m_host = m_make();
+        return *m_host;
+    }
+
+    Factory m_make;
+    mutable std::unique_ptr<MusicControl> m_host;
+};
 
 } // namespace vorsani

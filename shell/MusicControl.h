@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Seam.h"
+
 #include <QString>
 
 namespace vorsani {
@@ -14,5 +16,14 @@ public:
     virtual QString txtMuziek() const = 0;
     virtual void setTxtMuziek(const QString &track) = 0;
 };
+
+// The one music host of the run: the program installs it in main, tests their fake.
+template <>
+MusicControl &Seam<MusicControl>::production();
+
+inline MusicControl &music()
+{
+    return Seam<MusicControl>::get();
+}
 
 } // namespace vorsani

@@ -6,8 +6,6 @@ class QWidget;
 
 namespace vorsani {
 
-class MusicControl;
-
 // Help windows, one kind per main screen.
 enum HelpKind { HelpMenu = 0, HelpOefening1 = 1, HelpOefening2 = 2, HelpOefening3 = 3, HelpOefening4 = 4, HelpInfo = 5 };
 
@@ -16,7 +14,7 @@ enum HelpKind { HelpMenu = 0, HelpOefening1 = 1, HelpOefening2 = 2, HelpOefening
 class Navigator {
 public:
     virtual ~Navigator() = default;
-    virtual void openMenu() = 0;                 // a new frmMenu, shown maximised
+    virtual QWidget *openMenu() = 0;             // a new frmMenu, shown maximised
     virtual void openDirectionDialog() = 0;      // a new frmKeuze for pupil().Oefening
     virtual void openExercise(int n) = 0;        // frmVorsani1..4: one object per run, window made anew
     virtual void openInfo() = 0;                 // a new frmInfo
@@ -24,8 +22,6 @@ public:
     virtual void openFarewell() = 0;             // frmEinde; the program ends 3500 ms later
     virtual void openHelp(HelpKind kind) = 0;    // one more help window of that kind
     virtual void closeHelp(HelpKind kind) = 0;   // every open help window of that kind
-    virtual MusicControl &music() = 0;           // the one music host, made on first use
-    virtual QWidget *menuWindow() = 0;           // the menu shown now, or null
 };
 
 // The program installs its roads once in main (Seam<Navigator>::Installed), tests their fake.

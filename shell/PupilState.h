@@ -1,15 +1,16 @@
 #pragma once
 
+#include "Richting.h"
+
 #include <QString>
-#include <cstdint>
 
 namespace vorsani {
 
 // What the program knows of the pupil; lives in memory for one run and is never saved.
 struct PupilState {
     QString Naam;
-    int Oefening = 0;       // 1 to 4 once the pupil picked an exercise
-    std::int16_t Richting = 0; // 1 decimal to Roman, 2 Roman to decimal, 3 mixed
+    int Oefening = 0;                      // 1 to 4 once the pupil picked an exercise
+    vorsani::Richting Richting = vorsani::Richting::NaarRomeins; // as the direction dialog opens
 };
 
 PupilState &pupil();

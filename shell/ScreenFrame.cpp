@@ -186,7 +186,7 @@ void ScreenFrame::raiseFrame()
 
 void ScreenFrame::imgMuziek_Click()
 {
-    navigator().music().MuziekAanUit();
+    music().MuziekAanUit();
 }
 
 void ScreenFrame::imgMuziek2_Click()
@@ -206,7 +206,7 @@ void ScreenFrame::imgMuziek2_Click()
 void ScreenFrame::optMuziek_Click(int index)
 {
     m_optMuziek[index]->setChecked(true);
-    navigator().music().setTxtMuziek(QString::fromLatin1(kMusic[index].tag));
+    music().setTxtMuziek(QString::fromLatin1(kMusic[index].tag));
 }
 
 void ScreenFrame::cmdMuziekKeuze_Click()
@@ -224,7 +224,7 @@ void ScreenFrame::cmdMuziekKeuze_Click()
         back->setFocus(Qt::TabFocusReason);
     }
     m_fraMuziek->hide();
-    navigator().music().KiesMuziek();
+    music().KiesMuziek();
 }
 
 void ScreenFrame::imgHelp_Click()

@@ -100,14 +100,14 @@ void frmIntro::Timer1_Timer()
     m_started = true;
     m_timer1->stop();
 
-    MusicControl &music = navigator().music(); // creating the host starts the start tune
-    music.StartMuziek();
-    music.MuziekAanUit();
-    music.MuziekAanUit();
+    MusicControl &host = music(); // the host is made now, and that starts the start tune
+    host.StartMuziek();
+    host.MuziekAanUit();
+    host.MuziekAanUit();
 
-    navigator().openMenu();
+    QWidget *menu = navigator().openMenu();
 
-    const std::optional<QString> answer = dialogs().prompt(navigator().menuWindow(), promptTitle(), promptText());
+    const std::optional<QString> answer = dialogs().prompt(menu, promptTitle(), promptText());
     pupil().Naam = NaamUitAntwoord(answer);
 
     close();

@@ -54,7 +54,7 @@ frmKeuze::frmKeuze(QWidget *parent)
 
     addPlayAreaLines(playArea(), Colour::White, Colour::White);
 
-    pupil().Richting = 1;
+    pupil().Richting = Richting::NaarRomeins;
     if (pupil().Oefening != 1) {
         // Mixed questions exist for exercise 1 only.
         buttons[2]->setEnabled(false);
@@ -64,7 +64,7 @@ frmKeuze::frmKeuze(QWidget *parent)
 
 void frmKeuze::opt_Click(int richting)
 {
-    pupil().Richting = static_cast<std::int16_t>(richting);
+    pupil().Richting = Richting(richting);
 }
 
 void frmKeuze::cmdSluiten_Click()

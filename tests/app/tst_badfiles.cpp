@@ -36,7 +36,7 @@ bool readsAsMissing(Kind kind, const QString &path)
     switch (kind) {
     case Kind::Data: {
         const DataLine line = LeesRegel(path, 1);
-        return line.error == DataLine::Error::FileMissing && checkDataFile(path).error == DataLine::Error::FileMissing;
+        return line.error.kind == DataError::Kind::FileMissing && checkDataFile(path).kind == DataError::Kind::FileMissing;
     }
     case Kind::Help:
         return readHelpFile(path) == QStringList{noHelpLine()};

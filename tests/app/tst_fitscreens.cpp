@@ -117,7 +117,7 @@ void tst_fitscreens::screens_data()
         [] {
             static std::unique_ptr<Vorsani1Model> model;
             model = std::make_unique<Vorsani1Model>();
-            return frmVorsani1::open(*model);
+            return openExercise<frmVorsani1>(*model);
         },
         {{"imgInstellen", 2400, 7560}, {"imgSluiten", 3120, 7560}},
         {{"imgInstellen", "imgSluiten"}, {"lblVraag", "img01"}}};
@@ -125,7 +125,7 @@ void tst_fitscreens::screens_data()
         [] {
             static std::unique_ptr<Vorsani2Model> model;
             model = std::make_unique<Vorsani2Model>();
-            return frmVorsani2::open(*model);
+            return openExercise<frmVorsani2>(*model);
         },
         {{"Label2", 240, 120}, {"img01", 4680, 1440}, {"imgVinkje9", 120, 6720}, {"lblZin19", 720, 6840},
          {"cmdControleer", 5760, 7440}, {"lblScore", 5520, 7680}, {"lblMaxScore", 7080, 7680}},

@@ -92,7 +92,7 @@ private slots:
         m_waiter = std::make_unique<fakes::Waiter>();
         pupil() = PupilState();
         pupil().Oefening = 1;
-        pupil().Richting = 1;
+        pupil().Richting = Richting::NaarRomeins;
         m_model1 = std::make_unique<Vorsani1Model>();
         m_model2 = std::make_unique<Vorsani2Model>();
         m_model3 = std::make_unique<Vorsani3Model>();
@@ -129,10 +129,10 @@ private slots:
             return menu;
         });
         QTest::newRow("direction dialog") << std::function<QWidget *()>([] { return new frmKeuze; });
-        QTest::newRow("exercise 1") << std::function<QWidget *()>([this] { return frmVorsani1::open(*m_model1); });
-        QTest::newRow("exercise 2") << std::function<QWidget *()>([this] { return frmVorsani2::open(*m_model2); });
-        QTest::newRow("exercise 3") << std::function<QWidget *()>([this] { return frmVorsani3::open(*m_model3); });
-        QTest::newRow("exercise 4") << std::function<QWidget *()>([this] { return frmVorsani4::open(*m_model4); });
+        QTest::newRow("exercise 1") << std::function<QWidget *()>([this] { return openExercise<frmVorsani1>(*m_model1); });
+        QTest::newRow("exercise 2") << std::function<QWidget *()>([this] { return openExercise<frmVorsani2>(*m_model2); });
+        QTest::newRow("exercise 3") << std::function<QWidget *()>([this] { return openExercise<frmVorsani3>(*m_model3); });
+        QTest::newRow("exercise 4") << std::function<QWidget *()>([this] { return openExercise<frmVorsani4>(*m_model4); });
         QTest::newRow("information, converter shown") << std::function<QWidget *()>([] {
             auto *info = new frmInfo;
             for (int i = 1; i <= 5; ++i) // every button once, the converter among them
@@ -200,16 +200,16 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(child<QRadioButton>(&menu, "optMuziek2")->isChecked());
         QVERIFY(!child(&menu, "fraMuziek")->isVisible());
-        QCOMPARE(m_fakes->navigator.musicHost.track, QStringLiteral("2"));
+        QCOMPARE(m_fakes->music.track, QStringLiteral("2"));
         QCOMPARE(QApplication::focusWidget(), icon);
 
         // Opened again, the keyboard starts on the track chosen, and arrows now change it.
         QTest::keyClick(icon, Qt::Key_Space);
         QCOMPARE(QApplication::focusWidget(), child(&menu, "optMuziek2"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-        QCOMPARE(m_fakes->navigator.musicHost.track, QStringLiteral("1"));
+        QCOMPARE(m_fakes->music.track, QStringLiteral("1"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
-        QCOMPARE(m_fakes->navigator.musicHost.calls.last(), QStringLiteral("KiesMuziek:1"));
+        QCOMPARE(m_fakes->music.calls.last(), QStringLiteral("KiesMuziek:1"));
     }
 
     // Menu: arrows go over the choices, Enter chooses; the direction dialog: arrows and Enter.
@@ -229,7 +229,7 @@ private slots:
         QVERIFY(showActive(keuze));
         child(keuze, "opt1")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        QCOMPARE(pupil().Richting, 2);
+        QCOMPARE(pupil().Richting, Richting::NaarDecimaal);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(m_fakes->navigator.roads.last(), QStringLiteral("oefening2"));
     }
@@ -239,7 +239,7 @@ private slots:
     void memoryPairByKeyboard()
     {
         Vorsani3Model &model = *m_model3;
-        std::unique_ptr<frmVorsani3> window(frmVorsani3::open(model));
+        std::unique_ptr<frmVorsani3> window(openExercise<frmVorsani3>(model));
         QVERIFY(window);
         QVERIFY(showActive(window.get()));
         QCOMPARE(focusedCard(window.get()), 0);
@@ -303,7 +303,7 @@ private slots:
     void memoryBoardByKeyboard()
     {
         Vorsani3Model &model = *m_model3;
-        std::unique_ptr<frmVorsani3> window(frmVorsani3::open(model));
+        std::unique_ptr<frmVorsani3> window(openExercise<frmVorsani3>(model));
         QVERIFY(window);
         QVERIFY(showActive(window.get()));
         for (int p = 0; p < Vorsani3Model::Kaarten / 2; ++p) {
@@ -373,7 +373,7 @@ private slots:
         link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(m_fakes->links.opened, QList<QUrl>{frmGebruik::mailUrl()});
 
-        std::unique_ptr<frmVorsani3> cards(frmVorsani3::open(*m_model3));
+        std::unique_ptr<frmVorsani3> cards(openExercise<frmVorsani3>(*m_model3));
         QVERIFY(showActive(cards.get()));
         for (const char *name : {"lblKaart4", "imgHelp"}) {
             QAccessibleInterface *control = readerView(child(cards.get(), name));
@@ -383,7 +383,7 @@ private slots:
         QTRY_COMPARE(m_model3->kant(4), Vorsani3Model::Kant::Open);
         QCOMPARE(m_fakes->navigator.roads.last(), QStringLiteral("help%1").arg(int(HelpOefening3)));
 
-        std::unique_ptr<frmVorsani2> rows(frmVorsani2::open(*m_model2));
+        std::unique_ptr<frmVorsani2> rows(openExercise<frmVorsani2>(*m_model2));
         QVERIFY(showActive(rows.get()));
         QAccessibleInterface *answer = readerView(child(rows.get(), "lblAntwoord0"));
         QCOMPARE(answer->role(), QAccessible::Button);
@@ -394,7 +394,7 @@ private slots:
     // points, a placement in exercise 2, the question of exercise 1 and the score after a judgement.
     void changesAreAnnounced()
     {
-        std::unique_ptr<frmVorsani3> cards(frmVorsani3::open(*m_model3));
+        std::unique_ptr<frmVorsani3> cards(openExercise<frmVorsani3>(*m_model3));
         QVERIFY(showActive(cards.get()));
         const auto [a, b] = cardsOf(*m_model3, 0);
         m_model3->turn(a);
@@ -402,7 +402,7 @@ private slots:
         m_model3->turn(b);
         QTRY_VERIFY(lastAnnounced(cards.get()).endsWith(QStringLiteral("Juist! Je punten : 1")));
 
-        std::unique_ptr<frmVorsani2> rows(frmVorsani2::open(*m_model2));
+        std::unique_ptr<frmVorsani2> rows(openExercise<frmVorsani2>(*m_model2));
         QVERIFY(showActive(rows.get()));
         child(rows.get(), "lblAntwoord0")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -410,7 +410,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QTRY_COMPARE(lastAnnounced(rows.get()), m_model2->zin(2).lblZin2 + QStringLiteral(" in rij 3"));
 
-        std::unique_ptr<frmVorsani1> series(frmVorsani1::open(*m_model1));
+        std::unique_ptr<frmVorsani1> series(openExercise<frmVorsani1>(*m_model1));
         QVERIFY(showActive(series.get()));
         const QString question = m_model1->lblOpgave() + QLatin1Char(' ') + m_model1->lblVraag();
         QTRY_COMPARE(lastAnnounced(series.get()), question);
@@ -453,7 +453,7 @@ private slots:
     // A chooser used with the mouse gives the keyboard back to the answer box it was in.
     void chooserGivesKeyboardBack()
     {
-        std::unique_ptr<frmVorsani1> series(frmVorsani1::open(*m_model1));
+        std::unique_ptr<frmVorsani1> series(openExercise<frmVorsani1>(*m_model1));
         QVERIFY(showActive(series.get()));
         auto *box = child(series.get(), "txtAntwoord");
         QCOMPARE(QApplication::focusWidget(), box);
@@ -468,7 +468,7 @@ private slots:
     // "Sluiten" in the settings of exercise 3 deals a new board; the keyboard goes to its first card.
     void settingsFrameGivesKeyboardToTheBoard()
     {
-        std::unique_ptr<frmVorsani3> cards(frmVorsani3::open(*m_model3));
+        std::unique_ptr<frmVorsani3> cards(openExercise<frmVorsani3>(*m_model3));
         QVERIFY(showActive(cards.get()));
         auto *instellen = child(cards.get(), "imgInstellen");
         instellen->setFocus(Qt::TabFocusReason);
@@ -484,7 +484,7 @@ private slots:
     // box, and the converter's direction options after its buttons.
     void tabReachesTheScreenFirst()
     {
-        std::unique_ptr<frmVorsani1> series(frmVorsani1::open(*m_model1));
+        std::unique_ptr<frmVorsani1> series(openExercise<frmVorsani1>(*m_model1));
         QVERIFY(showActive(series.get()));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("X"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -508,7 +508,7 @@ private slots:
     // shows a caret; the focus mark shows only once the keyboard is used.
     void caretAndFocusMarkShowWhereTheKeyboardIs()
     {
-        std::unique_ptr<frmVorsani1> series(frmVorsani1::open(*m_model1));
+        std::unique_ptr<frmVorsani1> series(openExercise<frmVorsani1>(*m_model1));
         QVERIFY(showActive(series.get()));
         auto *readBack = child(series.get(), "lblAntwoord");
         QCOMPARE(QApplication::focusWidget(), child(series.get(), "txtAntwoord"));
@@ -516,7 +516,7 @@ private slots:
         child(series.get(), "imgHelp")->setFocus(Qt::TabFocusReason);
         QVERIFY(readBack->grab().toImage() != withCaret);
 
-        std::unique_ptr<frmVorsani3> cards(frmVorsani3::open(*m_model3));
+        std::unique_ptr<frmVorsani3> cards(openExercise<frmVorsani3>(*m_model3));
         QVERIFY(showActive(cards.get()));
         auto *card = child(cards.get(), "lblKaart0");
         QTest::mouseClick(child(cards.get(), "lblKaart5"), Qt::LeftButton); // a mouse pupil

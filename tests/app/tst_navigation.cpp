@@ -4,6 +4,7 @@
 #include "Folders.h"
 #include "HelpWindow.h"
 #include "Installed.h"
+#include "MuziekHost.h"
 #include "ProgramFolder.h"
 #include "PupilState.h"
 #include "frmEinde.h"
@@ -41,12 +42,15 @@ private slots:
         m_fakes.emplace();
         m_hostsMade = 0;
         m_music = nullptr;
-        m_roads = std::make_unique<AppNavigator>([this] {
+        // The host made on demand as the program makes it, over a recording one.
+        m_onDemand = std::make_unique<MusicOnDemand>([this] {
             ++m_hostsMade;
             auto host = std::make_unique<fakes::Music>();
             m_music = host.get();
             return host;
         });
+        m_musicInstalled.emplace(*m_onDemand);
+        m_roads = std::make_unique<AppNavigator>();
         m_roadsInstalled.emplace(*m_roads); // the real roads, over the fake ones
         pupil() = PupilState();
     }
@@ -59,8 +63,10 @@ private slots:
         for (const QPointer<QWidget> &w : windows)
             delete w.data();
         m_roadsInstalled.reset();
+        m_musicInstalled.reset();
         m_fakes.reset();
         m_roads.reset();
+        m_onDemand.reset();
     }
 
     void startUp()
@@ -68,6 +74,7 @@ private slots:
         m_fakes->dialogs.answer = QStringLiteral("Noor");
         auto *intro = new frmIntro;
         intro->show();
+        QCOMPARE(m_hostsMade, 0); // the splash does not wait for the music
         intro->Timer1_Timer();
         QTRY_COMPARE(shown(), QStringList{"frmMenu"});
         QCOMPARE(m_hostsMade, 1);
@@ -152,11 +159,11 @@ private slots:
         click(top("frmKeuze"), "cmdSluiten");
         const QString exercise = QStringLiteral("frmVorsani%1").arg(n);
         QTRY_COMPARE(shown(), QStringList{exercise});
-        QCOMPARE(pupil().Richting, std::int16_t(richting));
+        QCOMPARE(pupil().Richting, Richting(richting));
 
         click(top(exercise), "imgSluiten");
         QTRY_COMPARE(shown(), QStringList{"frmMenu"});
-        QCOMPARE(pupil().Richting, std::int16_t(richting));
+        QCOMPARE(pupil().Richting, Richting(richting));
     }
 
     void exerciseWithoutDataGoesBackToTheMenu_data()
@@ -337,9 +344,11 @@ private:
     }
 
     std::unique_ptr<AppNavigator> m_roads;
+    std::unique_ptr<MusicOnDemand> m_onDemand;
     fakes::Music *m_music = nullptr;
     int m_hostsMade = 0;
     std::optional<fakes::Installed> m_fakes;
+    std::optional<Seam<MusicControl>::Installed> m_musicInstalled;
     std::optional<Seam<Navigator>::Installed> m_roadsInstalled;
 };
 

@@ -1,6 +1,7 @@
 // Every exercise opened over a broken data file, as a pupil would meet it: either the screen
 // opens whole, or a Dutch message says what is wrong and the road goes back to the menu.
 // Never a crash, a hang or a half-filled screen.
+#include "DataFailure.h"
 #include "DataFile.h"
 #include "Folders.h"
 #include "Installed.h"
@@ -61,6 +62,18 @@ QByteArray withBadFieldAt70(const QByteArray &text)
     return lines.join('\n');
 }
 
+// Every line cut to the fields that asking the first way reads: the number and its Roman form, or
+// the Roman half of a line of vorsani2.txt.
+QByteArray firstDirectionOnly(const QByteArray &text, int exercise)
+{
+    QList<QByteArray> lines = text.split('\n');
+    for (QByteArray &line : lines) {
+        if (!line.isEmpty())
+            line = line.split('|').mid(0, exercise == 4 ? 6 : 2).join('|') + '\r';
+    }
+    return lines.join('\n');
+}
+
 QByteArray withShortLine75(const QByteArray &text)
 {
     QList<QByteArray> lines = text.split('\n');
@@ -85,10 +98,10 @@ struct Opening {
     explicit Opening(int n)
     {
         switch (n) {
-        case 1: window.reset(frmVorsani1::open(m1)); break;
-        case 2: window.reset(frmVorsani2::open(m2)); break;
-        case 3: window.reset(frmVorsani3::open(m3)); break;
-        default: window.reset(frmVorsani4::open(m4)); break;
+        case 1: window.reset(openExercise<frmVorsani1>(m1)); break;
+        case 2: window.reset(openExercise<frmVorsani2>(m2)); break;
+        case 3: window.reset(openExercise<frmVorsani3>(m3)); break;
+        default: window.reset(openExercise<frmVorsani4>(m4)); break;
         }
     }
     Vorsani1Model m1;
@@ -117,6 +130,83 @@ class TestBadDataFiles : public QObject {
 
 private slots:
     void initTestCase() { QVERIFY(!shipped(QStringLiteral("vorsani.txt")).isEmpty()); }
+
+    // What the pupil reads for each fault the reader can find, word for word.
+    void words_data()
+    {
+        QTest::addColumn<DataError>("error");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("says");
+        using K = DataError::Kind;
+        const QString missing = QStringLiteral("Oefengegevens ontbreken");
+        const QString faulty = QStringLiteral("Fout in de oefengegevens");
+        const auto at = [](K kind, int line, int field = -1, const QString &found = {}) {
+            DataError e;
+            e.kind = kind;
+            e.file = QStringLiteral("/school/Data/vorsani.txt");
+            e.line = line;
+            e.field = field;
+            e.found = found;
+            return e;
+        };
+        QTest::newRow("missing") << at(K::FileMissing, 1) << missing
+                                 << "Het bestand /school/Data/vorsani.txt ontbreekt of kan niet gelezen worden.";
+        QTest::newRow("unreadable") << at(K::Unreadable, 1) << missing
+                                    << "Het bestand /school/Data/vorsani.txt kan niet gelezen worden.";
+        QTest::newRow("too short") << at(K::FileTooShort, 80) << missing
+                                   << "Het bestand /school/Data/vorsani.txt is te kort: regel 80 ontbreekt.";
+        QTest::newRow("too long") << at(K::LineTooLong, 2) << faulty
+                                  << "In het bestand /school/Data/vorsani.txt is regel 2 te lang: meer dan 4096 tekens. "
+                                     "Het bestand is beschadigd of is geen oefenbestand.";
+        DataError fields = at(K::TooFewFields, 7);
+        fields.fieldCount = 3;
+        fields.fieldsNeeded = 4;
+        QTest::newRow("too few fields") << fields << faulty
+                                        << "In het bestand /school/Data/vorsani.txt heeft regel 7 te weinig velden: 3 in plaats van 4.";
+        DataError digits = at(K::WrongKind, 3, 3, QStringLiteral("l4"));
+        digits.fieldKind = FieldKind::Digits;
+        QTest::newRow("not a number") << digits << faulty
+                                      << "In het bestand /school/Data/vorsani.txt is regel 3 fout: het 4e veld is \"l4\", maar daar "
+                                         "hoort een getal (alleen de cijfers 0 tot 9, zonder 0 vooraan en zonder spaties) te staan.";
+        DataError roman = at(K::WrongKind, 3, 1, QStringLiteral("MDXC1XMDXC1XMDXC1XMDXC1X"));
+        roman.fieldKind = FieldKind::RomanLetters;
+        QTest::newRow("not a numeral, cut") << roman << faulty
+                                            << "In het bestand /school/Data/vorsani.txt is regel 3 fout: het 2e veld is "
+                                               "\"MDXC1XMDXC1XMDXC1XMD...\", maar daar hoort een Romeins getal (alleen de "
+                                               "hoofdletters I, V, X, L, C, D en M, zonder spaties) te staan.";
+        QTest::newRow("out of range") << at(K::OutOfRange, 40, 0, QStringLiteral("4000")) << faulty
+                                      << "In het bestand /school/Data/vorsani.txt is regel 40 fout: het 1e veld is \"4000\", "
+                                         "maar daar hoort een getal van 1 tot 3999 te staan.";
+        DataError standard = at(K::NotStandardForm, 14, 1, QStringLiteral("XIIII"));
+        standard.expected = QStringLiteral("XIV");
+        standard.otherField = 0;
+        standard.otherText = QStringLiteral("14");
+        QTest::newRow("not the standard form") << standard << faulty
+                                               << "In het bestand /school/Data/vorsani.txt is regel 14 fout: het 2e veld is "
+                                                  "\"XIIII\", maar daar hoort \"XIV\" te staan: zo schrijf je 14 (het 1e "
+                                                  "veld) in Romeinse cijfers.";
+        DataError choices = at(K::AnswerNotAmongChoices, 33, 1, QStringLiteral("LXXV"));
+        choices.otherField = 2;
+        QTest::newRow("answer not among the choices") << choices << faulty
+                                                      << "In het bestand /school/Data/vorsani.txt is regel 33 fout: het juiste "
+                                                         "antwoord \"LXXV\" (het 2e veld) staat niet bij de keuzes: een van het "
+                                                         "3e tot het 6e veld hoort \"LXXV\" te zijn.";
+        QTest::newRow("no distinct deal") << at(K::NoDistinctDeal, 0) << faulty
+                                          << "In het bestand vorsani.txt zijn geen zes regels na elkaar te vinden met zes "
+                                             "verschillende antwoorden.";
+    }
+    void words()
+    {
+        QFETCH(DataError, error);
+        QFETCH(QString, title);
+        QFETCH(QString, says);
+        const FailureMessage opening = failureMessage(error, DataMoment::Opening);
+        QCOMPARE(opening.title, title);
+        QCOMPARE(opening.text, says + QStringLiteral("\nDe oefening kan niet beginnen."));
+        const FailureMessage during = failureMessage(error, DataMoment::DuringExercise);
+        QCOMPARE(during.title, title);
+        QCOMPARE(during.text, says + QStringLiteral("\nDe oefening stopt hier: je gaat terug naar het hoofdmenu."));
+    }
 
     void opening_data()
     {
@@ -151,6 +241,8 @@ private slots:
                 {"79 lines", firstLines(good, 79), false, Outcome::Message, 10, 80},
                 {"a bad field at line 70", withBadFieldAt70(good), false, Outcome::Message, 10, 70},
                 {"line 75 with one field", withShortLine75(good), false, Outcome::Message},
+                // Every line must be whole, whichever way the questions are asked.
+                {"only the fields one direction reads", firstDirectionOnly(good, n), false, Outcome::Message, 10, 1},
                 // CR alone ends a line as CR LF and LF do: the file reads as it was meant.
                 {"CR-only line ends", crOnly, false, Outcome::Opens},
                 {"binary garbage", fakes::garbage(64 * 1024), false, Outcome::Message},
@@ -176,7 +268,7 @@ private slots:
         fakes::Waiter waiter;
         fakes::WorkingFolder folder;
         QVERIFY(folder.ready());
-        pupil().Richting = 1;
+        pupil().Richting = Richting::NaarRomeins;
         pupil().Oefening = static_cast<std::int16_t>(exercise);
         folder.replace(QStringLiteral("vorsani.txt"), shipped(QStringLiteral("vorsani.txt")));
         folder.replace(QStringLiteral("vorsani2.txt"), shipped(QStringLiteral("vorsani2.txt")));
@@ -199,17 +291,15 @@ private slots:
         QVERIFY2(outcome != int(Outcome::Opens), "a sound file was refused");
         QCOMPARE(fake.dialogs.boxes.size(), 1);
         const auto &box = fake.dialogs.boxes.first();
-        const QStringList titles{dataErrorTitle(DataLine::Error::FileMissing),
-                                 dataErrorTitle(DataLine::Error::FileTooShort),
-                                 dataErrorTitle(DataLine::Error::TooFewFields)};
+        const QStringList titles{QStringLiteral("Oefengegevens ontbreken"), QStringLiteral("Fout in de oefengegevens")};
         QVERIFY2(titles.contains(box.title), qPrintable(box.title));
         QVERIFY2(box.text.contains(fileOf(exercise)), qPrintable(box.text));
         QVERIFY2(box.text.endsWith(QStringLiteral("De oefening kan niet beginnen.")), qPrintable(box.text));
         QVERIFY2(box.text.size() < 600, "the message must stay readable, not quote the file");
         QCOMPARE(fake.navigator.roads, QStringList{QStringLiteral("menu")});
         if (faultyLine > 0) {
-            const DataFailure expected =
-                DataFailure::of(LeesRegel(exerciseDataPath(fileOf(exercise)), faultyLine), DataMoment::Opening);
+            const FailureMessage expected =
+                failureMessage(LeesRegel(exerciseDataPath(fileOf(exercise)), faultyLine).error, DataMoment::Opening);
             QCOMPARE(box.title, expected.title);
             QCOMPARE(box.text, expected.text);
         }

@@ -1,13 +1,48 @@
 #include "DataFile.h"
-#include "Installed.h"
+#include "LogicInstalled.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace vorsani;
+
+namespace {
+
+// What the reader found, in one line a row of a table can hold; fields counted from 1, as a
+// teacher counts them.
+QString summary(const DataError &e)
+{
+    using K = DataError::Kind;
+    static const QHash<K, QString> names{
+        {K::None, "None"}, {K::FileMissing, "FileMissing"}, {K::Unreadable, "Unreadable"},
+        {K::FileTooShort, "FileTooShort"}, {K::LineTooLong, "LineTooLong"}, {K::TooFewFields, "TooFewFields"},
+        {K::WrongKind, "WrongKind"}, {K::OutOfRange, "OutOfRange"}, {K::NotStandardForm, "NotStandardForm"},
+        {K::AnswerNotAmongChoices, "AnswerNotAmongChoices"}, {K::NoDistinctDeal, "NoDistinctDeal"}};
+    if (e.ok())
+        return names.value(e.kind);
+    QString s = QStringLiteral("%1 line %2").arg(names.value(e.kind)).arg(e.line);
+    const QString field = QStringLiteral(" field %1: \"%2\"").arg(e.field + 1).arg(e.found);
+    switch (e.kind) {
+    case K::TooFewFields:
+        return s + QStringLiteral(": %1 of %2").arg(e.fieldCount).arg(e.fieldsNeeded);
+    case K::WrongKind:
+        return s + field + (e.fieldKind == FieldKind::Digits ? " not a number" : " not a Roman numeral");
+    case K::OutOfRange:
+        return s + field;
+    case K::NotStandardForm:
+        return s + field + QStringLiteral(", \"%1\" for %2 in field %3").arg(e.expected, e.otherText).arg(e.otherField + 1);
+    case K::AnswerNotAmongChoices:
+        return s + field + QStringLiteral(" not in fields %1-%2").arg(e.otherField + 1).arg(e.otherField + 4);
+    default:
+        return s;
+    }
+}
+
+} // namespace
 
 class TestDataFile : public QObject {
     Q_OBJECT
@@ -77,7 +112,7 @@ void TestDataFile::kiesRegel()
     QFETCH(QList<double>, draws);
     QFETCH(int, regel);
     QFETCH(int, reseeds);
-    fakes::Installed fake;
+    fakes::LogicInstalled fake;
     fake.random.draws.append(draws);
     QCOMPARE(KiesRegel(n), regel);
     QCOMPARE(fake.random.reseeds, reseeds);
@@ -85,7 +120,7 @@ void TestDataFile::kiesRegel()
 
 void TestDataFile::rndContinuesWithoutReseed()
 {
-    fakes::Installed fake;
+    fakes::LogicInstalled fake;
     fake.random.draws.append({0.5, 0.7});
     QCOMPARE(KiesRegel(10), 6);
     QCOMPARE(Rnd(), 0.7);
@@ -127,9 +162,8 @@ void TestDataFile::leesRegel()
     QFETCH(int, regel);
     QFETCH(QStringList, fields);
     const DataLine line = LeesRegel(m_dir.filePath(file), regel);
-    QVERIFY2(line.ok(), qPrintable(line.message));
+    QVERIFY2(line.ok(), qPrintable(summary(line.error)));
     QCOMPARE(line.fields, fields);
-    QVERIFY(line.message.isEmpty());
 }
 
 void TestDataFile::lineEnds_data()
@@ -157,16 +191,11 @@ void TestDataFile::failures_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("regel");
     QTest::addColumn<int>("minFields");
-    QTest::addColumn<DataLine::Error>("error");
-    QTest::addColumn<QString>("says");
-    QTest::newRow("missing file") << "nergens.txt" << 1 << 4 << DataLine::Error::FileMissing
-                                  << "ontbreekt of kan niet gelezen worden";
-    QTest::newRow("file too short") << "eighty.txt" << 81 << 4 << DataLine::Error::FileTooShort
-                                    << "is te kort: regel 81 ontbreekt";
-    QTest::newRow("line too short") << "eighty.txt" << 7 << 12 << DataLine::Error::TooFewFields
-                                    << "regel 7 te weinig velden";
-    QTest::newRow("empty line") << "odd.txt" << 4 << 4 << DataLine::Error::TooFewFields
-                                << "regel 4 te weinig velden";
+    QTest::addColumn<QString>("found");
+    QTest::newRow("missing file") << "nergens.txt" << 1 << 4 << "FileMissing line 1";
+    QTest::newRow("file too short") << "eighty.txt" << 81 << 4 << "FileTooShort line 81";
+    QTest::newRow("line too short") << "eighty.txt" << 7 << 12 << "TooFewFields line 7: 4 of 12";
+    QTest::newRow("empty line") << "odd.txt" << 4 << 4 << "TooFewFields line 4: 1 of 4";
 }
 
 void TestDataFile::failures()
@@ -174,16 +203,12 @@ void TestDataFile::failures()
     QFETCH(QString, file);
     QFETCH(int, regel);
     QFETCH(int, minFields);
-    QFETCH(DataLine::Error, error);
-    QFETCH(QString, says);
+    QFETCH(QString, found);
     const QString path = m_dir.filePath(file);
     const DataLine line = LeesRegel(path, regel, minFields);
-    QVERIFY(!line.ok());
-    QCOMPARE(line.error, error);
+    QCOMPARE(summary(line.error), found);
+    QCOMPARE(line.error.file, path);
     QVERIFY(line.fields.isEmpty()); // never half a record
-    QVERIFY2(line.message.contains(QDir::toNativeSeparators(path)), qPrintable(line.message));
-    QVERIFY2(line.message.contains(says), qPrintable(line.message));
-    QVERIFY(line.message.endsWith("De oefening kan niet beginnen."));
 }
 
 // The two files of the exercises: every line holds all the fields of its file, each of its kind,
@@ -193,36 +218,32 @@ void TestDataFile::knownFormats_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<int>("minFields"); // as the exercises ask: only the fields of one direction
-    QTest::addColumn<DataLine::Error>("error");
-    QTest::addColumn<QString>("says");
+    QTest::addColumn<QString>("found");
     const QByteArray good2 = "75|LXXV|LXXVI|LXXXV|LXXV|LXXIV|CXVIII|118|119|118|128|117";
-    using E = DataLine::Error;
-    QTest::newRow("good") << "vorsani.txt" << QByteArray("1599|MDXCIX|XIV|14") << 2 << E::None << "";
-    QTest::newRow("good, extra fields") << "vorsani.txt" << QByteArray("1599|MDXCIX|XIV|14|x y|") << 2 << E::None
-                                        << "";
-    QTest::newRow("good vorsani2") << "vorsani2.txt" << good2 << 6 << E::None << "";
-    QTest::newRow("cut short") << "vorsani.txt" << QByteArray("1599|MD") << 2 << E::TooFewFields
-                               << "regel 3 te weinig velden: 2 in plaats van 4";
+    QTest::newRow("good") << "vorsani.txt" << QByteArray("1599|MDXCIX|XIV|14") << 2 << "None";
+    QTest::newRow("good, extra fields") << "vorsani.txt" << QByteArray("1599|MDXCIX|XIV|14|x y|") << 2 << "None";
+    QTest::newRow("good vorsani2") << "vorsani2.txt" << good2 << 6 << "None";
+    QTest::newRow("cut short") << "vorsani.txt" << QByteArray("1599|MD") << 2 << "TooFewFields line 3: 2 of 4";
     QTest::newRow("cut short vorsani2") << "vorsani2.txt" << good2.left(good2.lastIndexOf('|')) << 6
-                                        << E::TooFewFields << "te weinig velden: 11 in plaats van 12";
-    QTest::newRow("letter in a number") << "vorsani.txt" << QByteArray("1599|MDXCIX|XIV|l4") << 2 << E::FaultyLine
-                                        << "regel 3 fout: het 4e veld is \"l4\", maar daar hoort een getal";
+                                        << "TooFewFields line 3: 11 of 12";
+    QTest::newRow("letter in a number") << "vorsani.txt" << QByteArray("1599|MDXCIX|XIV|l4") << 2
+                                        << "WrongKind line 3 field 4: \"l4\" not a number";
     QTest::newRow("digit in a numeral") << "vorsani.txt" << QByteArray("1599|MDXC1X|XIV|14") << 2
-                                        << E::FaultyLine << "het 2e veld is \"MDXC1X\", maar daar hoort een Romeins";
+                                        << "WrongKind line 3 field 2: \"MDXC1X\" not a Roman numeral";
     QTest::newRow("lower case numeral") << "vorsani.txt" << QByteArray("1599|mdxcix|XIV|14") << 2
-                                        << E::FaultyLine << "het 2e veld";
+                                        << "WrongKind line 3 field 2: \"mdxcix\" not a Roman numeral";
     QTest::newRow("blank before a numeral") << "vorsani.txt" << QByteArray("1599| MDXCIX|XIV|14") << 2
-                                            << E::FaultyLine << "het 2e veld is \" MDXCIX\"";
+                                            << "WrongKind line 3 field 2: \" MDXCIX\" not a Roman numeral";
     QTest::newRow("blank after a number") << "vorsani.txt" << QByteArray("1599 |MDXCIX|XIV|14") << 2
-                                          << E::FaultyLine << "het 1e veld";
-    QTest::newRow("leading zero") << "vorsani.txt" << QByteArray("1599|MDXCIX|XIV|014") << 2 << E::FaultyLine
-                                  << "het 4e veld";
-    QTest::newRow("empty field") << "vorsani.txt" << QByteArray("1599||XIV|14") << 2 << E::FaultyLine
-                                 << "het 2e veld is \"\"";
+                                          << "WrongKind line 3 field 1: \"1599 \" not a number";
+    QTest::newRow("leading zero") << "vorsani.txt" << QByteArray("1599|MDXCIX|XIV|014") << 2
+                                  << "WrongKind line 3 field 4: \"014\" not a number";
+    QTest::newRow("empty field") << "vorsani.txt" << QByteArray("1599||XIV|14") << 2
+                                 << "WrongKind line 3 field 2: \"\" not a Roman numeral";
     QByteArray numeralAmongNumbers = good2;
     numeralAmongNumbers.replace("|128|", "|CXXVIII|");
     QTest::newRow("numeral among the number choices") << "vorsani2.txt" << numeralAmongNumbers << 6
-                                                      << E::FaultyLine << "het 11e veld";
+                                                      << "WrongKind line 3 field 11: \"CXXVIII\" not a number";
 }
 
 void TestDataFile::knownFormats()
@@ -230,22 +251,18 @@ void TestDataFile::knownFormats()
     QFETCH(QString, file);
     QFETCH(QByteArray, line);
     QFETCH(int, minFields);
-    QFETCH(DataLine::Error, error);
-    QFETCH(QString, says);
+    QFETCH(QString, found);
     const QByteArray others = file == "vorsani.txt" ? "9|IX|IV|4\r\n" : "9|IX|X|VIII|IX|XI|IV|4|4|5|6|3\r\n";
     const QString path = write(QString::fromLatin1(QTest::currentDataTag()) + '/' + file,
                                others + others + line + "\r\n" + others);
     const DataLine read = LeesRegel(path, 3, minFields);
-    QCOMPARE(read.error, error);
-    if (error == DataLine::Error::None) {
+    QCOMPARE(summary(read.error), found);
+    if (read.ok()) {
         QCOMPARE(read.fields.join('|').toLatin1(), line);
         return;
     }
     QVERIFY(read.fields.isEmpty());
-    QVERIFY2(read.message.contains(QDir::toNativeSeparators(path)), qPrintable(read.message));
-    QVERIFY2(read.message.contains(says), qPrintable(read.message));
-    QVERIFY(read.message.endsWith("De oefening kan niet beginnen."));
-    QCOMPARE(dataErrorTitle(read.error), QStringLiteral("Fout in de oefengegevens"));
+    QCOMPARE(read.error.file, path);
     // The other lines of the file are still good.
     QVERIFY(LeesRegel(path, 4, minFields).ok());
 }
@@ -256,31 +273,23 @@ void TestDataFile::runawayLines_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("regel");
-    QTest::addColumn<DataLine::Error>("error");
-    QTest::addColumn<QString>("says");
+    QTest::addColumn<QString>("found");
     const QByteArray endless(8 * 1024 * 1024, 'X');
     const QByteArray good = "9|IX|IV|4\r\n";
-    using E = DataLine::Error;
-    QTest::newRow("no line end at all") << endless << 1 << E::FaultyLine << "regel 1 te lang";
-    QTest::newRow("asked past a runaway line") << good + endless << 5 << E::FaultyLine << "regel 2 te lang";
-    QTest::newRow("runaway line after the one asked") << good + good + endless << 2 << E::None << "";
-    QTest::newRow("longest allowed line") << good + QByteArray(MaxLineBytes, '|') + "\n" << 2 << E::None << "";
-    QTest::newRow("one byte too many") << good + QByteArray(MaxLineBytes + 1, '|') + "\n" << 2 << E::FaultyLine
-                                       << "regel 2 te lang";
+    QTest::newRow("no line end at all") << endless << 1 << "LineTooLong line 1";
+    QTest::newRow("asked past a runaway line") << good + endless << 5 << "LineTooLong line 2";
+    QTest::newRow("runaway line after the one asked") << good + good + endless << 2 << "None";
+    QTest::newRow("longest allowed line") << good + QByteArray(MaxLineBytes, '|') + "\n" << 2 << "None";
+    QTest::newRow("one byte too many") << good + QByteArray(MaxLineBytes + 1, '|') + "\n" << 2 << "LineTooLong line 2";
 }
 
 void TestDataFile::runawayLines()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, regel);
-    QFETCH(DataLine::Error, error);
-    QFETCH(QString, says);
+    QFETCH(QString, found);
     const QString path = write("runaway.txt", bytes);
-    const DataLine read = LeesRegel(path, regel);
-    QCOMPARE(read.error, error);
-    QVERIFY2(read.message.contains(says), qPrintable(read.message));
-    if (error != DataLine::Error::None)
-        QCOMPARE(dataErrorTitle(read.error), QStringLiteral("Fout in de oefengegevens"));
+    QCOMPARE(summary(LeesRegel(path, regel).error), found);
 }
 
 namespace {
@@ -305,50 +314,45 @@ void TestDataFile::wholeFile_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<QString>("says"); // empty for a file that serves
-    QTest::newRow("good vorsani.txt") << "vorsani.txt" << eightyWith(kGood1) << "";
-    QTest::newRow("good vorsani2.txt") << "vorsani2.txt" << eightyWith(kGood2) << "";
-    QTest::newRow("79 lines") << "vorsani.txt" << eightyWith(kGood1, 0, {}, 79) << "regel 80 ontbreekt";
+    QTest::addColumn<QString>("found");
+    QTest::newRow("good vorsani.txt") << "vorsani.txt" << eightyWith(kGood1) << "None";
+    QTest::newRow("good vorsani2.txt") << "vorsani2.txt" << eightyWith(kGood2) << "None";
+    QTest::newRow("79 lines") << "vorsani.txt" << eightyWith(kGood1, 0, {}, 79) << "FileTooShort line 80";
     QTest::newRow("a bad field at line 70") << "vorsani.txt" << eightyWith(kGood1, 70, "1599|MDXCIX|X1V|14")
-                                            << "regel 70 fout: het 3e veld is \"X1V\"";
+                                            << "WrongKind line 70 field 3: \"X1V\" not a Roman numeral";
     QTest::newRow("not the standard form") << "vorsani.txt" << eightyWith(kGood1, 14, "14|XIIII|XIV|14")
-                                           << "regel 14 fout: het 2e veld is \"XIIII\", maar daar hoort \"XIV\" te staan";
+                                           << "NotStandardForm line 14 field 2: \"XIIII\", \"XIV\" for 14 in field 1";
     QTest::newRow("second pair") << "vorsani.txt" << eightyWith(kGood1, 80, "1599|MDXCIX|XIIII|14")
-                                 << "regel 80 fout: het 3e veld is \"XIIII\", maar daar hoort \"XIV\" te staan";
+                                 << "NotStandardForm line 80 field 3: \"XIIII\", \"XIV\" for 14 in field 4";
     QTest::newRow("wrong value") << "vorsani.txt" << eightyWith(kGood1, 2, "1599|MDXCIX|XIV|15")
-                                 << "het 3e veld is \"XIV\", maar daar hoort \"XV\" te staan";
+                                 << "NotStandardForm line 2 field 3: \"XIV\", \"XV\" for 15 in field 4";
     QTest::newRow("4000") << "vorsani.txt" << eightyWith(kGood1, 40, "4000|MMMM|XIV|14")
-                          << "regel 40 fout: het 1e veld is \"4000\", maar daar hoort een getal van 1 tot 3999";
+                          << "OutOfRange line 40 field 1: \"4000\"";
     QTest::newRow("a huge number") << "vorsani.txt" << eightyWith(kGood1, 40, "99999999999999|MMMM|XIV|14")
-                                   << "het 1e veld is \"99999999999999\", maar daar hoort een getal van 1 tot 3999";
+                                   << "OutOfRange line 40 field 1: \"99999999999999\"";
     QByteArray romanMissing = kGood2;
     romanMissing.replace("|LXXXV|LXXV|", "|LXXXV|LXXIII|");
     QTest::newRow("Roman answer not among the choices")
         << "vorsani2.txt" << eightyWith(kGood2, 33, romanMissing)
-        << "regel 33 fout: het juiste antwoord \"LXXV\" (het 2e veld) staat niet bij de keuzes";
+        << "AnswerNotAmongChoices line 33 field 2: \"LXXV\" not in fields 3-6";
     QByteArray numberMissing = kGood2;
     numberMissing.replace("|119|118|", "|119|120|");
     QTest::newRow("number answer not among the choices")
         << "vorsani2.txt" << eightyWith(kGood2, 1, numberMissing)
-        << "het juiste antwoord \"118\" (het 8e veld) staat niet bij de keuzes";
+        << "AnswerNotAmongChoices line 1 field 8: \"118\" not in fields 9-12";
 }
 
 void TestDataFile::wholeFile()
 {
     QFETCH(QString, file);
     QFETCH(QByteArray, content);
-    QFETCH(QString, says);
+    QFETCH(QString, found);
     const QString path = write(QStringLiteral("whole/") + QString::fromLatin1(QTest::currentDataTag()) + '/' + file,
                                content);
-    const DataLine checked = checkDataFile(path);
-    if (says.isEmpty()) {
-        QVERIFY2(checked.ok(), qPrintable(checked.message));
-        return;
-    }
-    QVERIFY(!checked.ok());
-    QVERIFY2(checked.message.contains(says), qPrintable(checked.message));
-    QVERIFY2(checked.message.contains(QDir::toNativeSeparators(path)), qPrintable(checked.message));
-    QVERIFY(checked.message.endsWith("De oefening kan niet beginnen."));
+    const DataError checked = checkDataFile(path);
+    QCOMPARE(summary(checked), found);
+    if (!checked.ok())
+        QCOMPARE(checked.file, path);
 }
 
 // A file is checked once; a teacher who mends it is believed at the next opening.
@@ -360,7 +364,7 @@ void TestDataFile::wholeFileCheckedAgainWhenChanged()
     write("mended/vorsani.txt", eightyWith(kGood1));
     QVERIFY(checkDataFile(path).ok());
     QFile::remove(path);
-    QCOMPARE(checkDataFile(path).error, DataLine::Error::FileMissing);
+    QCOMPARE(checkDataFile(path).kind, DataError::Kind::FileMissing);
 }
 
 QTEST_APPLESS_MAIN(TestDataFile)

@@ -1,4 +1,4 @@
-#include "DataFile.h"
+#include "DataFailure.h"
 #include "PupilState.h"
 #include "Twips.h"
 #include "Vorsani1Model.h"
@@ -6,7 +6,7 @@
 #include "frmVorsani1.h"
 #include "frmVorsani4.h"
 #include "Finders.h"
-#include "SeriesFixture.h"
+#include "SeriesScreenFixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -73,12 +73,12 @@ void TestFrmVorsani14::controlsAtTheirPlaces()
     QFETCH(int, exercise);
     QFETCH(QString, name);
     QFETCH(QPoint, twips);
-    SeriesFixture f;
-    pupil().Richting = 1;
+    SeriesScreenFixture f;
+    pupil().Richting = Richting::NaarRomeins;
     Vorsani1Model model1;
     Vorsani4Model model4;
-    std::unique_ptr<QWidget> window(exercise == 1 ? static_cast<QWidget *>(frmVorsani1::open(model1))
-                                                  : frmVorsani4::open(model4));
+    std::unique_ptr<QWidget> window(exercise == 1 ? static_cast<QWidget *>(openExercise<frmVorsani1>(model1))
+                                                  : openExercise<frmVorsani4>(model4));
     QVERIFY(window);
     QWidget *w = window->findChild<QWidget *>(name);
     QVERIFY(w);
@@ -87,10 +87,10 @@ void TestFrmVorsani14::controlsAtTheirPlaces()
 
 void TestFrmVorsani14::typingIsEchoedAndLimited()
 {
-    SeriesFixture f;
-    pupil().Richting = 1;
+    SeriesScreenFixture f;
+    pupil().Richting = Richting::NaarRomeins;
     Vorsani1Model model;
-    std::unique_ptr<frmVorsani1> window(frmVorsani1::open(model));
+    std::unique_ptr<frmVorsani1> window(openExercise<frmVorsani1>(model));
     auto *txt = child<QLineEdit>(window.get(), "txtAntwoord");
     QCOMPARE(txt->maxLength(), 15);
     QTest::keyClicks(txt, QStringLiteral("mmmdccclxxxviiiI"));
@@ -103,10 +103,10 @@ void TestFrmVorsani14::typingIsEchoedAndLimited()
 
 void TestFrmVorsani14::enterWorksThroughASeries()
 {
-    SeriesFixture f;
-    pupil().Richting = 1;
+    SeriesScreenFixture f;
+    pupil().Richting = Richting::NaarRomeins;
     Vorsani1Model model;
-    std::unique_ptr<frmVorsani1> owner(frmVorsani1::open(model));
+    std::unique_ptr<frmVorsani1> owner(openExercise<frmVorsani1>(model));
     frmVorsani1 *window = owner.get();
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window));
@@ -150,10 +150,10 @@ void TestFrmVorsani14::enterWorksThroughASeries()
 
 void TestFrmVorsani14::nogEensOnlyAfterTheEndMessage()
 {
-    SeriesFixture f;
-    pupil().Richting = 2;
+    SeriesScreenFixture f;
+    pupil().Richting = Richting::NaarDecimaal;
     Vorsani1Model model;
-    std::unique_ptr<frmVorsani1> window(frmVorsani1::open(model));
+    std::unique_ptr<frmVorsani1> window(openExercise<frmVorsani1>(model));
     QWidget *w = window.get();
     bool nogEensDuringBox = true, volgendeDuringBox = true;
     f.dialogs.onMessage = [&] {
@@ -180,10 +180,10 @@ void TestFrmVorsani14::nogEensOnlyAfterTheEndMessage()
 
 void TestFrmVorsani14::settingsFrameRestarts()
 {
-    SeriesFixture f;
-    pupil().Richting = 1;
+    SeriesScreenFixture f;
+    pupil().Richting = Richting::NaarRomeins;
     Vorsani4Model model;
-    std::unique_ptr<frmVorsani4> window(frmVorsani4::open(model));
+    std::unique_ptr<frmVorsani4> window(openExercise<frmVorsani4>(model));
     QWidget *w = window.get();
     QTest::mouseClick(child<QPushButton>(w, "cmdJuist"), Qt::LeftButton);
     QVERIFY(!child(w, "fraInstellen2")->isVisibleTo(w));
@@ -203,11 +203,11 @@ void TestFrmVorsani14::settingsFrameRestarts()
 // Arrow keys on the closed list pick one entry after the other; Enter judges the last pick.
 void TestFrmVorsani14::listPicksWithTheKeyboard()
 {
-    SeriesFixture f;
-    pupil().Richting = 2;
+    SeriesScreenFixture f;
+    pupil().Richting = Richting::NaarDecimaal;
     f.random.line(9);
     Vorsani4Model model;
-    std::unique_ptr<frmVorsani4> window(frmVorsani4::open(model));
+    std::unique_ptr<frmVorsani4> window(openExercise<frmVorsani4>(model));
     QWidget *w = window.get();
     auto *cbo = child<QComboBox>(w, "cboOpgave");
     const QStringList expected = f.folder.fields(QStringLiteral("vorsani2.txt"), 9).mid(8, 4);
@@ -236,10 +236,10 @@ void TestFrmVorsani14::listPicksWithTheKeyboard()
 
 void TestFrmVorsani14::pictureTimerRuns()
 {
-    SeriesFixture f;
-    pupil().Richting = 1;
+    SeriesScreenFixture f;
+    pupil().Richting = Richting::NaarRomeins;
     Vorsani4Model model;
-    std::unique_ptr<frmVorsani4> window(frmVorsani4::open(model));
+    std::unique_ptr<frmVorsani4> window(openExercise<frmVorsani4>(model));
     auto *timer = window->findChild<QTimer *>(QStringLiteral("Timer1"));
     QVERIFY(timer);
     QVERIFY(timer->isActive());
@@ -256,8 +256,8 @@ void TestFrmVorsani14::openingWithBadData_data()
 void TestFrmVorsani14::openingWithBadData()
 {
     QFETCH(int, exercise);
-    SeriesFixture f;
-    pupil().Richting = 1;
+    SeriesScreenFixture f;
+    pupil().Richting = Richting::NaarRomeins;
     const QString file = exercise == 1 ? QStringLiteral("vorsani.txt") : QStringLiteral("vorsani2.txt");
     f.folder.remove(file);
     Vorsani1Model model1;
@@ -269,10 +269,10 @@ void TestFrmVorsani14::openingWithBadData()
         return n;
     };
     const int before = screens();
-    QWidget *window = exercise == 1 ? static_cast<QWidget *>(frmVorsani1::open(model1)) : frmVorsani4::open(model4);
+    QWidget *window = exercise == 1 ? static_cast<QWidget *>(openExercise<frmVorsani1>(model1)) : openExercise<frmVorsani4>(model4);
     QVERIFY(!window);
     QCOMPARE(f.dialogs.boxes.size(), 1);
-    QCOMPARE(f.dialogs.boxes.first().title, dataErrorTitle(DataLine::Error::FileMissing));
+    QCOMPARE(f.dialogs.boxes.first().title, QStringLiteral("Oefengegevens ontbreken"));
     QVERIFY(f.dialogs.boxes.first().text.contains(file));
     QVERIFY(f.dialogs.boxes.first().text.contains(QStringLiteral("kan niet beginnen")));
     QCOMPARE(f.dialogs.boxes.first().icon, Dialogs::Icon::Exclamation);
@@ -284,12 +284,12 @@ void TestFrmVorsani14::openingWithBadData()
 // and the screen goes back to the menu as the close icon would.
 void TestFrmVorsani14::badDataDuringASeriesGoesToTheMenu()
 {
-    SeriesFixture f;
-    pupil().Richting = 3;
+    SeriesScreenFixture f;
+    pupil().Richting = Richting::Gemengd;
     f.random.line(5);
     f.random.k(1); // Roman first; the next question would ask for the decimal form
     Vorsani1Model model;
-    QPointer<frmVorsani1> window(frmVorsani1::open(model));
+    QPointer<frmVorsani1> window(openExercise<frmVorsani1>(model));
     window->show();
     QTest::mouseClick(child<QPushButton>(window, "cmdJuist"), Qt::LeftButton);
 
@@ -312,8 +312,8 @@ void TestFrmVorsani14::badDataDuringASeriesGoesToTheMenu()
     QCOMPARE(f.dialogs.boxes.size(), 1);
     QCOMPARE(behindTheBox, before);
     const fakes::Dialogs::Box box = f.dialogs.boxes.first();
-    QCOMPARE(box.title, dataErrorTitle(DataLine::Error::TooFewFields));
-    QCOMPARE(box.text, model.failure().text);
+    QCOMPARE(box.title, QStringLiteral("Fout in de oefengegevens"));
+    QCOMPARE(box.text, failureMessage(model.failure(), DataMoment::DuringExercise).text);
     QVERIFY(box.text.contains(QStringLiteral("vorsani.txt")));
     QVERIFY(!box.text.contains(QStringLiteral("kan niet beginnen")));
     QCOMPARE(box.icon, Dialogs::Icon::Exclamation);

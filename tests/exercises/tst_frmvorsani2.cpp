@@ -1,3 +1,4 @@
+#include "DataFailure.h"
 #include "Finders.h"
 #include "Folders.h"
 #include "Installed.h"
@@ -54,7 +55,7 @@ namespace {
 struct Fixture {
     explicit Fixture(int beginregel = 1, int order = 1, int richting = 1)
     {
-        pupil().Richting = static_cast<std::int16_t>(richting);
+        pupil().Richting = Richting(richting);
         next(beginregel, order);
     }
     void next(int beginregel, int order)
@@ -137,7 +138,7 @@ void drag(QWidget *from, QWidget *to, Qt::MouseButton button = Qt::LeftButton)
 
 // The screen opened over `model` and shown; ok() tells whether it is there to test.
 struct Opened {
-    explicit Opened(Vorsani2Model &model) : window(frmVorsani2::open(model))
+    explicit Opened(Vorsani2Model &model) : window(openExercise<frmVorsani2>(model))
     {
         if (window) {
             window->show();
@@ -488,11 +489,11 @@ void TestFrmVorsani2::badDataAtOpening()
         seventy += "1|I|I|1\r\n";
     f.folder.replace(QStringLiteral("vorsani.txt"), seventy);
     Vorsani2Model model;
-    QVERIFY(!frmVorsani2::open(model));
+    QVERIFY(!openExercise<frmVorsani2>(model));
     QCOMPARE(f.fakes.dialogs.boxes.size(), 1);
     const auto &box = f.fakes.dialogs.boxes.first();
-    QCOMPARE(box.title, dataErrorTitle(DataLine::Error::FileTooShort));
-    QCOMPARE(box.text, model.failure().text);
+    QCOMPARE(box.title, QStringLiteral("Oefengegevens ontbreken"));
+    QCOMPARE(box.text, failureMessage(model.failure(), DataMoment::Opening).text);
     QVERIFY(box.text.contains(QLatin1String("regel 71")));
     QCOMPARE(f.fakes.navigator.roads, QStringList{"menu"});
     QVERIFY(!fakes::window(QStringLiteral("frmVorsani2")));
@@ -502,7 +503,7 @@ void TestFrmVorsani2::badDataAtNogEensGoesToTheMenu()
 {
     Fixture f;
     Vorsani2Model model;
-    QPointer<frmVorsani2> w = frmVorsani2::open(model);
+    QPointer<frmVorsani2> w = openExercise<frmVorsani2>(model);
     QVERIFY(w);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
@@ -513,8 +514,8 @@ void TestFrmVorsani2::badDataAtNogEensGoesToTheMenu()
     QTest::mouseClick(child<QPushButton>(w, "cmdVolgende"), Qt::LeftButton);
     QCOMPARE(f.fakes.dialogs.boxes.size(), 2);
     const auto &box = f.fakes.dialogs.boxes.last();
-    QCOMPARE(box.title, dataErrorTitle(DataLine::Error::TooFewFields));
-    QCOMPARE(box.text, model.failure().text);
+    QCOMPARE(box.title, QStringLiteral("Fout in de oefengegevens"));
+    QCOMPARE(box.text, failureMessage(model.failure(), DataMoment::DuringExercise).text);
     QVERIFY(box.text.contains(QLatin1String("regel 1")));
     QCOMPARE(f.fakes.navigator.roads, (QStringList{"menu", "sluithelp2"}));
     QTRY_VERIFY(!w);
@@ -542,7 +543,7 @@ void TestFrmVorsani2::frameIcons()
 {
     Fixture f;
     Vorsani2Model model;
-    QPointer<frmVorsani2> w = frmVorsani2::open(model);
+    QPointer<frmVorsani2> w = openExercise<frmVorsani2>(model);
     QVERIFY(w);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();

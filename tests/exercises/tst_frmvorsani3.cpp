@@ -66,7 +66,7 @@ struct Screen {
     Screen()
     {
         if (folder.ready() && folder.write(QStringLiteral("vorsani.txt"), dataFile()))
-            window.reset(frmVorsani3::open(model));
+            window.reset(openExercise<frmVorsani3>(model));
     }
     // Whether the window is there to test; every test checks it first.
     bool ok() const { return window != nullptr; }
@@ -98,7 +98,7 @@ private slots:
         const QString program = fakes::ProgramFolder::built();
         QVERIFY(!program.isEmpty());
     }
-    void init() { pupil().Richting = 1; }
+    void init() { pupil().Richting = Richting::NaarRomeins; }
 
     void controlsAtTheirPlaces_data()
     {
@@ -317,7 +317,7 @@ private slots:
         fakes::WorkingFolder folder;
         QVERIFY(folder.ready());
         Vorsani3Model model;
-        QVERIFY(!frmVorsani3::open(model));
+        QVERIFY(!openExercise<frmVorsani3>(model));
         QCOMPARE(fake.navigator.roads, QStringList{"menu"});
         QCOMPARE(fake.dialogs.boxes.size(), 1);
         QCOMPARE(fake.dialogs.boxes[0].icon, Dialogs::Icon::Exclamation);
@@ -363,7 +363,7 @@ private slots:
         QVERIFY(folder.ready());
         folder.replace(QStringLiteral("vorsani.txt"), dataFile());
         Vorsani3Model model;
-        std::unique_ptr<frmVorsani3> window(frmVorsani3::open(model));
+        std::unique_ptr<frmVorsani3> window(openExercise<frmVorsani3>(model));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 

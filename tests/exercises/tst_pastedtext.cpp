@@ -4,7 +4,7 @@
 #include "ConverterModel.h"
 #include "Finders.h"
 #include "PupilState.h"
-#include "SeriesFixture.h"
+#include "SeriesScreenFixture.h"
 #include "Vorsani1Model.h"
 #include "Vorsani4Model.h"
 #include "fraConverteren.h"
@@ -114,12 +114,12 @@ private slots:
     {
         QFETCH(int, exercise);
         QFETCH(QString, text);
-        SeriesFixture f;
-        pupil().Richting = 1;
+        SeriesScreenFixture f;
+        pupil().Richting = Richting::NaarRomeins;
         Vorsani1Model model1;
         Vorsani4Model model4;
-        std::unique_ptr<SeriesScreen> window(exercise == 1 ? static_cast<SeriesScreen *>(frmVorsani1::open(model1))
-                                                           : frmVorsani4::open(model4));
+        std::unique_ptr<SeriesScreen> window(exercise == 1 ? static_cast<SeriesScreen *>(openExercise<frmVorsani1>(model1))
+                                                           : openExercise<frmVorsani4>(model4));
         QVERIFY(window);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));

@@ -42,7 +42,7 @@ QList<QStringList> TestShippedData::records(const char *name, int fields)
     for (int r = 1; r <= 80; ++r) {
         const DataLine line = LeesRegel(path(name), r, fields);
         if (!line.ok())
-            qFatal("%s", qPrintable(line.message));
+            qFatal("%s: line %d cannot be read", name, r);
         out << line.fields;
     }
     return out;
@@ -63,8 +63,9 @@ void TestShippedData::initTestCase()
     QVERIFY(!qEnvironmentVariableIsEmpty("VORSANI_SOURCE_DIR"));
     // The check every exercise makes at its opening passes both files.
     for (const char *name : {"vorsani.txt", "vorsani2.txt"}) {
-        const DataLine checked = checkDataFile(path(name));
-        QVERIFY2(checked.ok(), qPrintable(checked.message));
+        const DataError checked = checkDataFile(path(name));
+        QVERIFY2(checked.ok(), qPrintable(QStringLiteral("%1: line %2, field %3 \"%4\"")
+                                              .arg(name).arg(checked.line).arg(checked.field + 1).arg(checked.found)));
     }
 }
 

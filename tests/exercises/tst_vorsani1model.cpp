@@ -7,6 +7,7 @@
 using vorsani::SeriesModel;
 using vorsani::Vorsani1Model;
 using State = SeriesModel::State;
+using Kind = vorsani::DataError::Kind;
 
 class TestVorsani1Model : public QObject {
     Q_OBJECT
@@ -20,8 +21,6 @@ private slots:
     void lengthCountsOnlyAfterSluiten();
     void newOpeningStartsFromTen();
     void wissenEmptiesTheAnswer();
-    void badData_data();
-    void badData();
     void badDataDuringASeries_data();
     void badDataDuringASeries();
 };
@@ -114,6 +113,9 @@ void TestVorsani1Model::directions_data()
     QTest::newRow("mixed, k 9") << 3 << 9 << true;
     QTest::newRow("mixed, k 2") << 3 << 2 << false;
     QTest::newRow("mixed, k 10") << 3 << 10 << false;
+    // The direction dialog sets none of these; a question is still asked, the first way.
+    QTest::newRow("unset") << 0 << 0 << true;
+    QTest::newRow("out of range") << 7 << 0 << true;
 }
 
 void TestVorsani1Model::directions()
@@ -235,57 +237,16 @@ void TestVorsani1Model::wissenEmptiesTheAnswer()
     QCOMPARE(model.state(), State::Answering);
 }
 
-void TestVorsani1Model::badData_data()
-{
-    QTest::addColumn<QByteArray>("content"); // empty: no file at all
-    QTest::addColumn<int>("richting");
-    QTest::addColumn<QString>("says");
-    QTest::newRow("missing") << QByteArray() << 1 << QStringLiteral("ontbreekt");
-    QTest::newRow("too short") << QByteArray("1|I|II|2\r\n2|II|III|3\r\n") << 1 << QStringLiteral("te kort");
-    QTest::newRow("short line") << QByteArray("1|I|II\r\n").repeated(80) << 2
-                                << QStringLiteral("te weinig velden");
-    // Cut short by hand: its Roman field is no answer key, though the direction reads only two fields.
-    const QByteArray good = QByteArray("1599|MDXCIX|XIV|14\r\n").repeated(79);
-    QTest::newRow("line cut short") << good + "1599|MD\r\n" << 1 << QStringLiteral("regel 80 te weinig velden");
-    QTest::newRow("numeral with a blank") << good + "1599|MDXCIX |XIV|14\r\n" << 1
-                                          << QStringLiteral("regel 80 fout");
-}
-
-void TestVorsani1Model::badData()
-{
-    QFETCH(QByteArray, content);
-    QFETCH(int, richting);
-    QFETCH(QString, says);
-    SeriesFixture f;
-    const auto asked = vorsani::Richting(richting);
-    if (content.isEmpty())
-        f.folder.remove(QStringLiteral("vorsani.txt"));
-    else
-        f.folder.replace(QStringLiteral("vorsani.txt"), content);
-    f.random.line(80);
-
-    Vorsani1Model model;
-    QSignalSpy failed(&model, &SeriesModel::dataFailed);
-    QVERIFY(!model.open(asked));
-    QVERIFY(failed.isEmpty()); // at opening the opener reports it, from the return value
-    const QString text = model.failure().text;
-    QVERIFY2(text.contains(says), qPrintable(text));
-    QVERIFY(text.contains(QStringLiteral("vorsani.txt")));
-    QVERIFY(text.contains(QStringLiteral("kan niet beginnen")));
-}
-
 void TestVorsani1Model::badDataDuringASeries_data()
 {
     QTest::addColumn<QString>("step"); // what the pupil does when the next question cannot be read
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<vorsani::DataLine::Error>("error");
+    QTest::addColumn<Kind>("error");
     const QByteArray shortLines = QByteArray("1|I\r\n").repeated(80);
-    QTest::newRow("Volgende, file gone") << QStringLiteral("next") << QByteArray() << vorsani::DataLine::Error::FileMissing;
-    QTest::newRow("Volgende, short line") << QStringLiteral("next") << shortLines << vorsani::DataLine::Error::TooFewFields;
-    QTest::newRow("Sluiten, file gone") << QStringLiteral("settings") << QByteArray()
-                                        << vorsani::DataLine::Error::FileMissing;
-    QTest::newRow("Nog eens, short line") << QStringLiteral("restart") << shortLines
-                                          << vorsani::DataLine::Error::TooFewFields;
+    QTest::newRow("Volgende, file gone") << QStringLiteral("next") << QByteArray() << Kind::FileMissing;
+    QTest::newRow("Volgende, short line") << QStringLiteral("next") << shortLines << Kind::TooFewFields;
+    QTest::newRow("Sluiten, file gone") << QStringLiteral("settings") << QByteArray() << Kind::FileMissing;
+    QTest::newRow("Nog eens, short line") << QStringLiteral("restart") << shortLines << Kind::TooFewFields;
 }
 
 // A question that cannot be read changes nothing the pupil sees: the screen can tell and leave.
@@ -293,7 +254,7 @@ void TestVorsani1Model::badDataDuringASeries()
 {
     QFETCH(QString, step);
     QFETCH(QByteArray, content);
-    QFETCH(vorsani::DataLine::Error, error);
+    QFETCH(Kind, error);
     SeriesFixture f;
     const auto asked = vorsani::Richting(3);
     f.random.line(5);
@@ -339,9 +300,9 @@ void TestVorsani1Model::badDataDuringASeries()
     QCOMPARE(failed.size(), 1);
     QVERIFY(changed.isEmpty());
     QCOMPARE(seen(), before);
-    QCOMPARE(model.failure().title, vorsani::dataErrorTitle(error));
-    QVERIFY(model.failure().text.contains(QStringLiteral("vorsani.txt")));
-    QCOMPARE(failed.first().first().value<vorsani::DataFailure>().text, model.failure().text);
+    QCOMPARE(model.failure().kind, error);
+    QCOMPARE(model.failure().file, f.folder.dataFile(QStringLiteral("vorsani.txt")));
+    QCOMPARE(failed.first().first().value<vorsani::DataError>().kind, error);
 }
 
 QTEST_GUILESS_MAIN(TestVorsani1Model)

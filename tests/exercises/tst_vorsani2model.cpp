@@ -1,11 +1,11 @@
-#include "Installed.h"
+#include "LogicInstalled.h"
 #include "Vorsani2Model.h"
 #include "WorkingFolder.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
-using vorsani::DataLine;
+using vorsani::DataError;
 using vorsani::Vorsani2Model;
 using Mark = Vorsani2Model::Mark;
 
@@ -44,7 +44,7 @@ struct Fixture {
     }
 
     vorsani::Richting richting;
-    fakes::Installed fakes;
+    fakes::LogicInstalled fakes;
     fakes::WorkingFolder folder{QStringLiteral(VORSANI_TEST_DATA "/oefening2"), {QStringLiteral("vorsani.txt")}};
 };
 
@@ -101,7 +101,7 @@ void TestVorsani2Model::sentencesFromTheDrawnLines()
         QCOMPARE(zin.lblZin2, QStringLiteral(" - - - - - "));
         QCOMPARE(zin.Tag, 20);
         QCOMPARE(zin.imgVinkje, Mark::None);
-        QVERIFY(!zin.markedWrong);
+        QVERIFY(!zin.markedWrong());
         QVERIFY(model.antwoord(i).enabled);
     }
     QVERIFY(model.MagPlaatsen());
@@ -215,7 +215,7 @@ void TestVorsani2Model::checking()
     for (int i = 0; i < Vorsani2Model::Rows; ++i) {
         const bool right = placed[i] == i;
         QCOMPARE(model.zin(i).imgVinkje, right ? Mark::Juist : Mark::Fout);
-        QCOMPARE(model.zin(i).markedWrong, !right);
+        QCOMPARE(model.zin(i).markedWrong(), !right);
         // The gaps keep what the pupil placed, an empty one its dashes.
         QCOMPARE(model.zin(i).lblZin2, placed[i] >= 0 ? model.zin(placed[i]).txtWoord : Vorsani2Model::gap());
     }
@@ -224,7 +224,6 @@ void TestVorsani2Model::checking()
     QVERIFY(!model.controleerShown() && model.scoreShown() && !model.volgendeShown());
     model.closeSolutions();
     QVERIFY(!model.controleerShown() && model.scoreShown() && model.volgendeShown());
-    QVERIFY(f.fakes.dialogs.boxes.isEmpty()); // the screen shows the box, not the model
 }
 
 void TestVorsani2Model::sameTextCountsOnlyInItsOwnRow()
@@ -326,7 +325,7 @@ void TestVorsani2Model::nogEensStartsAgain()
         QCOMPARE(model.zin(i).lblZin2, Vorsani2Model::gap());
         QCOMPARE(model.zin(i).Tag, 20);
         QCOMPARE(model.zin(i).imgVinkje, Mark::None);
-        QVERIFY(!model.zin(i).markedWrong);
+        QVERIFY(!model.zin(i).markedWrong());
         QVERIFY(model.antwoord(i).enabled);
     }
     QCOMPARE(model.zin(4).lblZin1, QStringLiteral("MMMDCCCLXXXVIII   =  "));
@@ -369,9 +368,9 @@ void TestVorsani2Model::badDataAtOpening_data()
         sixty += "1|I|I|1\r\n";
         shortLine += r == 5 ? "1|I|I\r\n" : "1|I|I|1\r\n";
     }
-    QTest::newRow("missing file") << QByteArray() << 1 << int(DataLine::Error::FileMissing);
-    QTest::newRow("file of 60 lines") << sixty << 55 << int(DataLine::Error::FileTooShort);
-    QTest::newRow("line 5 of three fields") << shortLine << 1 << int(DataLine::Error::TooFewFields);
+    QTest::newRow("missing file") << QByteArray() << 1 << int(DataError::Kind::FileMissing);
+    QTest::newRow("file of 60 lines") << sixty << 55 << int(DataError::Kind::FileTooShort);
+    QTest::newRow("line 5 of three fields") << shortLine << 1 << int(DataError::Kind::TooFewFields);
 }
 
 void TestVorsani2Model::badDataAtOpening()
@@ -388,8 +387,8 @@ void TestVorsani2Model::badDataAtOpening()
     Vorsani2Model model;
     QSignalSpy changed(&model, &Vorsani2Model::changed);
     QVERIFY(!model.open(f.richting));
-    QCOMPARE(model.failure().title, vorsani::dataErrorTitle(DataLine::Error(error)));
-    QVERIFY(model.failure().text.contains(QLatin1String("vorsani.txt")));
+    QCOMPARE(int(model.failure().kind), error);
+    QCOMPARE(model.failure().file, f.folder.dataFile(QStringLiteral("vorsani.txt")));
     // Nothing half-filled: no sentence, no answer, nothing to place.
     QCOMPARE(changed.count(), 0);
     QVERIFY(model.zin(0).lblZin1.isEmpty());
@@ -410,9 +409,8 @@ void TestVorsani2Model::badDataAtNogEensKeepsTheSentences()
     QSignalSpy failed(&model, &Vorsani2Model::dataFailed);
     model.again();
     QCOMPARE(failed.count(), 1);
-    QCOMPARE(failed.first().first().value<vorsani::DataFailure>().title,
-             vorsani::dataErrorTitle(DataLine::Error::FileMissing));
-    QCOMPARE(model.failure().title, vorsani::dataErrorTitle(DataLine::Error::FileMissing));
+    QCOMPARE(failed.first().first().value<DataError>().kind, DataError::Kind::FileMissing);
+    QCOMPARE(model.failure().kind, DataError::Kind::FileMissing);
     QCOMPARE(model.zin(0).lblZin1, first);
     QVERIFY(!model.MagPlaatsen());
 
@@ -420,7 +418,7 @@ void TestVorsani2Model::badDataAtNogEensKeepsTheSentences()
     QVERIFY(QFile::copy(QStringLiteral(VORSANI_TEST_DATA "/oefening2/vorsani.txt"),
                         f.folder.dataFile(QStringLiteral("vorsani.txt"))));
     QVERIFY(model.open(f.richting));
-    QVERIFY(model.failure().text.isEmpty());
+    QVERIFY(model.failure().ok());
 }
 
 QTEST_GUILESS_MAIN(TestVorsani2Model)

@@ -1,7 +1,7 @@
 #include "Cards.h"
 #include "FakeWaiter.h"
 #include "Folders.h"
-#include "Installed.h"
+#include "LogicInstalled.h"
 #include "Memory.h"
 #include "SoundPlayer.h"
 #include "Numerals.h"
@@ -79,7 +79,7 @@ struct Game {
     QByteArrayList sounds() const { return fake.sound.played; }
 
     Richting richting;
-    fakes::Installed fake;
+    fakes::LogicInstalled fake;
     fakes::Waiter waiter;
     fakes::WorkingFolder folder;
     Vorsani3Model model;
@@ -119,7 +119,7 @@ private slots:
     {
         QFETCH(int, n);
         QFETCH(QList<double>, draws);
-        fakes::Installed fake;
+        fakes::LogicInstalled fake;
         for (double d : draws)
             fake.random.draws.enqueue(d);
         std::array<qint16, 13> a;
@@ -137,7 +137,7 @@ private slots:
     // Each draw picks j = Int(Rnd * k) + 1 and swaps entries k and j, from k = n down to 2.
     void schudFollowsTheDraws()
     {
-        fakes::Installed fake;
+        fakes::LogicInstalled fake;
         std::array<qint16, 5> a{};
         for (double d : {0.0, 0.9, 0.0}) // k = 4: j = 1; k = 3: j = 3, no swap; k = 2: j = 1
             fake.random.draws.enqueue(d);
@@ -210,9 +210,8 @@ private slots:
         Game game(data);
         QVERIFY(game.ready);
         QVERIFY(!game.open());
-        QCOMPARE(game.model.failure().title, dataErrorTitle(DataLine::Error::TooFewFields));
-        QVERIFY2(game.model.failure().text.contains(QLatin1String("vorsani.txt")), qPrintable(game.model.failure().text));
-        QVERIFY(game.model.failure().text.endsWith(QLatin1String("De oefening kan niet beginnen.")));
+        QCOMPARE(game.model.failure().kind, DataError::Kind::NoDistinctDeal);
+        QCOMPARE(game.model.failure().file, game.folder.dataFile(QStringLiteral("vorsani.txt")));
         // One reseed for the picture, then one for each start line tried.
         QCOMPARE(game.fake.random.reseeds, 1 + Vorsani3Model::MaxTrekkingen);
     }
@@ -267,7 +266,6 @@ private slots:
         QCOMPARE(Vorsani3Model::endText(),
                  QStringLiteral("Prima zo ! Je hebt deze oefening beëindigd !\r\n"
                                 "Je krijgt nu de volgende oefening. Veel succes."));
-        QVERIFY(game.fake.dialogs.boxes.isEmpty()); // the screen shows it, not the model
         QCOMPARE(beurtenAtMessage, 6);
         QCOMPARE(parenAtMessage, 0);
         QCOMPARE(dealt.count(), 1);
@@ -467,27 +465,29 @@ private slots:
     void dataFailsAtOpening_data()
     {
         QTest::addColumn<QByteArray>("data");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("named");
-        QTest::newRow("no file") << QByteArray() << dataErrorTitle(DataLine::Error::FileMissing) << "vorsani.txt";
-        QTest::newRow("too short") << dataFile(5) << dataErrorTitle(DataLine::Error::FileTooShort) << "regel 6";
+        QTest::addColumn<DataError::Kind>("kind");
+        QTest::addColumn<int>("line");
+        QTest::newRow("no file") << QByteArray() << DataError::Kind::FileMissing << 1;
+        QTest::newRow("too short") << dataFile(5) << DataError::Kind::FileTooShort << 6;
         QByteArray shortLine = dataFile();
         shortLine.replace("3|III|MIII|1003", "3|III");
-        QTest::newRow("a short line") << shortLine << dataErrorTitle(DataLine::Error::TooFewFields) << "regel 3";
+        QTest::newRow("a short line") << shortLine << DataError::Kind::TooFewFields << 3;
     }
     void dataFailsAtOpening()
     {
         QFETCH(QByteArray, data);
-        QFETCH(QString, title);
-        QFETCH(QString, named);
+        QFETCH(DataError::Kind, kind);
+        QFETCH(int, line);
         Game game(data);
         QVERIFY(game.ready);
         if (data.isEmpty())
             game.folder.remove(QStringLiteral("vorsani.txt"));
+        QSignalSpy failed(&game.model, &Vorsani3Model::dataFailed);
         QVERIFY(!game.open());
-        QCOMPARE(game.model.failure().title, title);
-        QVERIFY2(game.model.failure().text.contains(named), qPrintable(game.model.failure().text));
-        QVERIFY(game.model.failure().text.endsWith(QLatin1String("De oefening kan niet beginnen.")));
+        QVERIFY(failed.isEmpty()); // at the opening the opener tells, from what open() returned
+        QCOMPARE(game.model.failure().kind, kind);
+        QCOMPARE(game.model.failure().line, line);
+        QCOMPARE(game.model.failure().file, game.folder.dataFile(QStringLiteral("vorsani.txt")));
     }
 
     void dataFailsForTheNextBoard_data()
@@ -512,10 +512,8 @@ private slots:
         }
         QCOMPARE(failed.count(), 1);
         QCOMPARE(dealt.count(), 0);
-        const auto failure = failed[0][0].value<DataFailure>();
-        QCOMPARE(failure.title, dataErrorTitle(DataLine::Error::FileMissing));
-        QVERIFY2(failure.text.contains(QLatin1String("hoofdmenu")), qPrintable(failure.text));
-        QCOMPARE(game.model.failure().text, failure.text);
+        QCOMPARE(failed[0][0].value<DataError>().kind, DataError::Kind::FileMissing);
+        QCOMPARE(game.model.failure().kind, DataError::Kind::FileMissing);
         QVERIFY(!game.model.busy());
     }
 

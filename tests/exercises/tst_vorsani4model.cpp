@@ -21,8 +21,6 @@ private slots:
     void listRefilledByRestartMidQuestion();
     void picturesChangeAt12_18_24();
     void pictureCounterOutlivesRestartsAndOpenings();
-    void badData_data();
-    void badData();
 };
 
 namespace {
@@ -176,59 +174,27 @@ void TestVorsani4Model::picturesChangeAt12_18_24()
         QCOMPARE(model.img01Picture(), picture);
         QCOMPARE(changed.takeFirst().at(0).toString(), picture);
     }
-    QCOMPARE(Vorsani4Model::Timer1Interval, 6000);
 }
 
 void TestVorsani4Model::pictureCounterOutlivesRestartsAndOpenings()
 {
     SeriesFixture f;
     Vorsani4Model model;
-    QCOMPARE(model.pictureCounter(), 0);
+    QCOMPARE(model.BeeldNummer(), 0);
     QVERIFY(model.open(vorsani::Richting::NaarRomeins));
     model.nextPicture();
     model.nextPicture(); // romein2 now
     model.openSettings();
     model.closeSettings();
     QCOMPARE(model.img01Picture(), QStringLiteral("romein1.gif")); // a restart shows the first again
-    QCOMPARE(model.pictureCounter(), 2);
+    QCOMPARE(model.BeeldNummer(), 2);
     model.nextPicture();
     QCOMPARE(model.img01Picture(), QStringLiteral("romein3.gif"));
     QVERIFY(model.open(vorsani::Richting::NaarRomeins));
     QCOMPARE(model.img01Picture(), QStringLiteral("romein1.gif"));
     model.nextPicture();
     QCOMPARE(model.img01Picture(), QStringLiteral("romein1.gif"));
-    QCOMPARE(model.pictureCounter(), 1);
-}
-
-void TestVorsani4Model::badData_data()
-{
-    QTest::addColumn<QByteArray>("content"); // empty: no file at all
-    QTest::addColumn<QString>("says");
-    const QByteArray letters = "1|I|I|II|III|IV\r\n"; // the Roman half of a line only
-    QTest::newRow("missing") << QByteArray() << QStringLiteral("ontbreekt");
-    QTest::newRow("too short") << QByteArray("1|I|I|II|III|IV|I|1|1|2|3|4\r\n").repeated(79) << QStringLiteral("te kort");
-    QTest::newRow("short line") << letters.repeated(80) << QStringLiteral("te weinig velden");
-}
-
-// Every line must be whole, whichever way the questions are asked: a line with only the half the
-// direction reads is refused all the same.
-void TestVorsani4Model::badData()
-{
-    QFETCH(QByteArray, content);
-    QFETCH(QString, says);
-    for (const auto asked : {vorsani::Richting::NaarRomeins, vorsani::Richting::NaarDecimaal}) {
-        SeriesFixture f;
-        if (content.isEmpty())
-            f.folder.remove(QStringLiteral("vorsani2.txt"));
-        else
-            f.folder.replace(QStringLiteral("vorsani2.txt"), content);
-        f.random.line(80);
-        Vorsani4Model model;
-        QVERIFY(!model.open(asked));
-        const QString text = model.failure().text;
-        QVERIFY2(text.contains(says), qPrintable(text));
-        QVERIFY(text.contains(QStringLiteral("vorsani2.txt")));
-    }
+    QCOMPARE(model.BeeldNummer(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestVorsani4Model)

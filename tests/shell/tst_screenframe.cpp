@@ -137,13 +137,13 @@ private slots:
 
         // The on/off icon still works while the chooser is open; the chooser icon does not react.
         QTest::mouseClick(frame.findChild<ClickLabel *>("imgMuziek"), Qt::LeftButton);
-        QCOMPARE(m_fakes->navigator.musicHost.calls, QStringList{"MuziekAanUit"});
+        QCOMPARE(m_fakes->music.calls, QStringList{"MuziekAanUit"});
 
         // O.K. without an option plays the track the host already holds.
         QTest::mouseClick(frame.findChild<QPushButton *>("cmdMuziekKeuze"), Qt::LeftButton);
         QVERIFY(!fra->isVisible());
         QVERIFY(chooser->isEnabled());
-        QCOMPARE(m_fakes->navigator.musicHost.calls.last(), QStringLiteral("KiesMuziek:7"));
+        QCOMPARE(m_fakes->music.calls.last(), QStringLiteral("KiesMuziek:7"));
     }
 
     void optionTagsReachTheHost_data()
@@ -167,13 +167,13 @@ private slots:
         QTest::mouseClick(frame.findChild<ClickLabel *>("imgMuziek2"), Qt::LeftButton);
         auto *opt = frame.findChild<QRadioButton *>(QStringLiteral("optMuziek%1").arg(index));
         QCOMPARE(opt->text(), caption);
-        m_fakes->navigator.musicHost.track = QStringLiteral("8");
+        m_fakes->music.track = QStringLiteral("8");
         QTest::mouseClick(opt, Qt::LeftButton);
         QVERIFY(opt->isChecked());
-        QCOMPARE(m_fakes->navigator.musicHost.txtMuziek(), tag);
-        QVERIFY(m_fakes->navigator.musicHost.calls.isEmpty()); // nothing plays before O.K.
+        QCOMPARE(m_fakes->music.txtMuziek(), tag);
+        QVERIFY(m_fakes->music.calls.isEmpty()); // nothing plays before O.K.
         QTest::mouseClick(frame.findChild<QPushButton *>("cmdMuziekKeuze"), Qt::LeftButton);
-        QCOMPARE(m_fakes->navigator.musicHost.calls, QStringList{"KiesMuziek:" + tag});
+        QCOMPARE(m_fakes->music.calls, QStringList{"KiesMuziek:" + tag});
     }
 
     void helpIconOpensOneMoreEachClick()

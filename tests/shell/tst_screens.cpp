@@ -109,11 +109,11 @@ private slots:
         QFETCH(int, richting);
         QFETCH(bool, mixedOffered);
         pupil().Oefening = oefening;
-        pupil().Richting = 3; // a choice from an earlier exercise is forgotten
+        pupil().Richting = Richting::Gemengd; // a choice from an earlier exercise is forgotten
         QPointer<frmKeuze> keuze = new frmKeuze;
         keuze->show();
         QCOMPARE(keuze->windowTitle(), QStringLiteral("  VORSANI  ----   KIES WELKE OEFENINGEN JE WIL :"));
-        QCOMPARE(pupil().Richting, std::int16_t(1));
+        QCOMPARE(pupil().Richting, Richting::NaarRomeins);
         QVERIFY(keuze->findChild<QRadioButton *>("opt1")->isChecked());
         auto *opt3 = keuze->findChild<QRadioButton *>("opt3");
         QCOMPARE(opt3->isVisible(), mixedOffered);
@@ -121,7 +121,7 @@ private slots:
 
         if (!option.isEmpty())
             QTest::mouseClick(keuze->findChild<QRadioButton *>(option), Qt::LeftButton);
-        QCOMPARE(pupil().Richting, std::int16_t(richting));
+        QCOMPARE(pupil().Richting, Richting(richting));
         QTest::mouseClick(keuze->findChild<QPushButton *>("cmdSluiten"), Qt::LeftButton);
         QCOMPARE(m_fakes->navigator.roads, QStringList{QStringLiteral("oefening%1").arg(oefening)});
         QTRY_VERIFY(keuze.isNull());

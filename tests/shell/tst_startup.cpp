@@ -36,7 +36,7 @@ private slots:
         QVERIFY(timer1->isActive());
         QCOMPARE(timer1->interval(), 3000);
         QVERIFY(m_fakes->navigator.roads.isEmpty());
-        QCOMPARE(m_fakes->navigator.musicAsked, 0); // no music before the step
+        QVERIFY(m_fakes->music.calls.isEmpty()); // no music before the step
 
         m_fakes->dialogs.answer = QStringLiteral("Lotte");
         QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 6000);
@@ -65,7 +65,7 @@ private slots:
         intro->Timer1_Timer();
 
         QCOMPARE(pupil().Naam, naam);
-        QCOMPARE(m_fakes->navigator.musicHost.calls, (QStringList{"StartMuziek", "MuziekAanUit", "MuziekAanUit"}));
+        QCOMPARE(m_fakes->music.calls, (QStringList{"StartMuziek", "MuziekAanUit", "MuziekAanUit"}));
         QCOMPARE(m_fakes->navigator.roads, QStringList{"menu"});
         QCOMPARE(m_fakes->dialogs.prompts,
                  QStringList{"JE NAAM IS ...|Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
@@ -92,7 +92,7 @@ private slots:
         QVERIFY(timerQuiet);
         QCOMPARE(m_fakes->dialogs.prompts.size(), 1);
         QCOMPARE(m_fakes->navigator.roads, QStringList{"menu"});
-        QCOMPARE(m_fakes->navigator.musicHost.calls.count(QStringLiteral("StartMuziek")), 1);
+        QCOMPARE(m_fakes->music.calls.count(QStringLiteral("StartMuziek")), 1);
         QCOMPARE(pupil().Naam, QStringLiteral("Bram"));
         QTRY_VERIFY(intro.isNull());
     }

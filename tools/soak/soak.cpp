@@ -75,7 +75,7 @@ public:
 // Goes nowhere: every screen of a cycle is opened and closed by the soak itself.
 class Nowhere final : public Navigator {
 public:
-    void openMenu() override {}
+    QWidget *openMenu() override { return nullptr; }
     void openDirectionDialog() override {}
     void openExercise(int) override {}
     void openInfo() override {}
@@ -83,11 +83,6 @@ public:
     void openFarewell() override {}
     void openHelp(HelpKind) override {}
     void closeHelp(HelpKind) override {}
-    MusicControl &music() override { return m_music; }
-    QWidget *menuWindow() override { return nullptr; }
-
-private:
-    Silence m_music;
 };
 
 double residentMegabytes()
@@ -253,6 +248,8 @@ int main(int argc, char **argv)
     if (what == QLatin1String("screens")) {
         Nowhere nowhere;
         const Seam<Navigator>::Installed navigatorInstalled(nowhere);
+        Silence silence;
+        const Seam<MusicControl>::Installed musicInstalled(silence);
         // As in the program, one model per exercise for the whole run; only the windows are made anew.
         Vorsani1Model m1;
         Vorsani2Model m2;
@@ -272,14 +269,14 @@ int main(int argc, char **argv)
                 QCoreApplication::processEvents();
             }
             if (runs('1'))
-                onScreen(frmVorsani1::open(m1), [&] {
+                onScreen(openExercise<frmVorsani1>(m1), [&] {
                 for (int i = 0; i < 30; ++i) {
                     answerSeries(m1, i % 2 ? QStringLiteral("XII") : QString());
                     QCoreApplication::processEvents();
                 }
             });
             if (runs('2'))
-                onScreen(frmVorsani2::open(m2), [&] {
+                onScreen(openExercise<frmVorsani2>(m2), [&] {
                 for (int round = 0; round < 5; ++round) {
                     placeEveryRow(m2);
                     m2.nextPicture();
@@ -290,7 +287,7 @@ int main(int argc, char **argv)
                 }
             });
             if (runs('3'))
-                onScreen(frmVorsani3::open(m3), [&] {
+                onScreen(openExercise<frmVorsani3>(m3), [&] {
                 for (int turn = 0; turn < 30; ++turn) {
                     const auto [a, b] = nextTurn(m3, turn % 2 == 0);
                     if (a >= 0 && b >= 0) {
@@ -301,7 +298,7 @@ int main(int argc, char **argv)
                 }
             });
             if (runs('4'))
-                onScreen(frmVorsani4::open(m4), [&] {
+                onScreen(openExercise<frmVorsani4>(m4), [&] {
                 for (int i = 0; i < 30; ++i) {
                     m4.pick(i % 4);
                     m4.nextPicture();

@@ -4,8 +4,8 @@
 
 namespace vorsani {
 
-// Which way an exercise converts, as the direction dialog sets it; the values are those of the
-// pupil state's Richting. Each screen passes it to its model's open(...).
+// Which way an exercise converts, as the direction dialog sets it in the pupil state; the exercise
+// screens pass it on to their model's open(...).
 enum class Richting : std::int16_t {
     NaarRomeins = 1,  // a number to its Roman numeral
     NaarDecimaal = 2, // a Roman numeral to its number

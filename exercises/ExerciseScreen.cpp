@@ -1,0 +1,58 @@
+#include "ExerciseScreen.h"
+
+#include "DataFailure.h"
+#include "ExerciseModel.h"
+#include "Pictures.h"
+#include "PupilState.h"
+
+#include <QLabel>
+#include <QTimer>
+
+namespace vorsani {
+
+bool openModel(ExerciseModel &model)
+{
+    for (const QString &picture : model.neededPictures()) {
+        if (!pictureReadable(picture)) {
+            leaveAtOpening(missingPictureMessage(picture));
+            return false;
+        }
+    }
+    if (model.open(pupil().Richting))
+        return true;
+    leaveAtOpening(failureMessage(model.failure(), DataMoment::Opening));
+    return false;
+}
+
+ExerciseScreen::ExerciseScreen(ScreenKind kind, ExerciseModel &model, QWidget *parent)
+    : ScreenFrame(kind, parent)
+    , m_exercise(model)
+{
+    connect(&model, &ExerciseModel::dataFailed, this, [this](const DataError &error) {
+        // The model left everything standing; the box says the exercise stops, and it does.
+        leaveDuringExercise(*this, error);
+    });
+    if (model.hasPictureCycle()) {
+        Timer1 = new QTimer(this);
+        Timer1->setObjectName(QStringLiteral("Timer1"));
+        Timer1->setInterval(ExerciseModel::Timer1Interval);
+        connect(Timer1, &QTimer::timeout, this, &ExerciseScreen::Timer1_Timer);
+        Timer1->start();
+    }
+}
+
+QLabel *ExerciseScreen::buildImg01(const TwRect &where, bool border)
+{
+    img01 = pictureArea(playArea(), "img01", where, QString(), border);
+    img01->lower(); // the picture never covers a control; a long sentence runs on over it
+    connect(&m_exercise, &ExerciseModel::img01Changed, this, [this](const QString &name) { loadPicture(img01, name); });
+    loadPicture(img01, m_exercise.img01Picture());
+    return img01;
+}
+
+void ExerciseScreen::Timer1_Timer()
+{
+    m_exercise.nextPicture();
+}
+
+} // namespace vorsani

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 namespace vorsani {
 
@@ -17,11 +18,23 @@ QString shownName(const QString &file)
     return QDir::toNativeSeparators(file);
 }
 
-// A field as quoted in a message: a runaway one is cut, the box stays readable.
+// A field as quoted in a message, as the teacher sees it in an editor: the reader keeps the bytes
+// one character each, and a file saved as UTF-8 (as Notepad does) reads as UTF-8 again. A byte
+// that shows as nothing (a NUL, a tab) is marked, or it would cut the text a screen reader gets; a
+// runaway field is cut, so the box stays readable.
 QString shownField(const QString &field)
 {
-    constexpr qsizetype shown = 20;
-    return field.size() <= shown ? field : field.left(shown) + QStringLiteral("...");
+    const QByteArray bytes = field.toLatin1();
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString shown = utf8(bytes);
+    if (utf8.hasError())
+        shown = field;
+    for (QChar &c : shown) {
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+    }
+    constexpr qsizetype longest = 20;
+    return shown.size() <= longest ? shown : shown.left(longest) + QStringLiteral("...");
 }
 
 // "het 3e veld": fields are counted from 1 for the teacher who opens the file.

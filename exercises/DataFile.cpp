@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cstring>
 
 namespace vorsani {
 
@@ -32,23 +33,34 @@ DataFormat dataFormat(const QString &file)
 namespace {
 
 // Line r of the file without its line end, or the error that stopped the reading. Reads in
-// blocks and stops at the end of line r, or at the first line that is too long to be a record,
-// so a damaged file costs at most r lines of MaxLineBytes.
+// blocks and stops at the end of line r, or at the first line that is too long to be a record, so
+// a damaged file costs at most r lines of MaxLineScan. Of line r, the first `needed` fields must
+// end within MaxLineBytes; what lies past that is an extra field and is left out.
 struct RawLine {
     DataError::Kind error = DataError::Kind::None;
     int at = 0;        // the line the error was found on
     QByteArray text;
 };
 
-RawLine readRawLine(QFile &in, int r)
+RawLine readRawLine(QFile &in, int r, qsizetype needed)
 {
     RawLine result;
     int line = 1;
     qint64 length = 0;        // bytes of the present line so far
+    qsizetype bars = 0;       // field separators kept of line r
+    bool full = false;        // line r keeps no more
     bool afterCr = false;     // an LF right after a CR ends no further line
+    const auto tooLong = [&result](int at) {
+        result.error = DataError::Kind::LineTooLong;
+        result.at = at;
+        result.text.clear();
+        return result;
+    };
     char block[4096];
-    for (;;) {
-        const qint64 got = r >= 1 ? in.read(block, sizeof block) : 0;
+    qint64 got = r >= 1 ? in.read(block, sizeof block) : 0;
+    // Windows Notepad begins a UTF-8 file with a byte order mark; it is no part of the first field.
+    qint64 start = got >= 3 && std::memcmp(block, "\xEF\xBB\xBF", 3) == 0 ? 3 : 0;
+    for (;; got = in.read(block, sizeof block), start = 0) {
         if (got < 0) {
             result.error = DataError::Kind::Unreadable;
             return result;
@@ -60,7 +72,7 @@ RawLine readRawLine(QFile &in, int r)
             result.error = DataError::Kind::FileTooShort;
             return result;
         }
-        for (qint64 i = 0; i < got; ++i) {
+        for (qint64 i = start; i < got; ++i) {
             const char c = block[i];
             if (c == '\n' && afterCr) {
                 afterCr = false;
@@ -74,14 +86,21 @@ RawLine readRawLine(QFile &in, int r)
                 length = 0;
                 continue;
             }
-            if (++length > MaxLineBytes) {
-                result.error = DataError::Kind::LineTooLong;
-                result.at = line;
-                result.text.clear();
-                return result;
+            if (++length > MaxLineScan)
+                return tooLong(line);
+            if (line != r || full)
+                continue;
+            if (length > MaxLineBytes) {
+                // The fields the line must hold are whole: keep those and the extra fields that
+                // ended before here; the rest of the line is ignored.
+                if (bars < needed)
+                    return tooLong(line);
+                result.text.truncate(result.text.lastIndexOf('|'));
+                full = true;
+                continue;
             }
-            if (line == r)
-                result.text += c;
+            bars += c == '|';
+            result.text += c;
         }
     }
 }
@@ -132,7 +151,9 @@ DataLine LeesRegel(const QString &file, int r, const LineFormat &format, int min
         return failed(error);
     }
 
-    const RawLine raw = readRawLine(in, r);
+    // Field 0 always counts: a line of one runaway field is no record either.
+    const qsizetype needed = std::max<qsizetype>({format.size(), minFields, 1});
+    const RawLine raw = readRawLine(in, r, needed);
     if (raw.error != DataError::Kind::None) {
         error.kind = raw.error;
         if (raw.error == DataError::Kind::LineTooLong)
@@ -143,7 +164,6 @@ DataLine LeesRegel(const QString &file, int r, const LineFormat &format, int min
     // The files are single-byte text; Latin-1 maps every byte and never fails.
     DataLine result;
     result.fields = QString::fromLatin1(raw.text).split(QLatin1Char('|'));
-    const qsizetype needed = std::max<qsizetype>(format.size(), minFields);
     if (result.fields.size() < needed) {
         error.kind = DataError::Kind::TooFewFields;
         error.fieldCount = int(result.fields.size());

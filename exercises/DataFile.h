@@ -19,7 +19,8 @@ struct DataError {
         FileMissing,           // the file does not exist, is no regular file or cannot be opened
         Unreadable,            // reading the file failed part-way
         FileTooShort,          // the file ends before `line`
-        LineTooLong,           // `line` runs on past MaxLineBytes: a damaged file, or no data file
+        LineTooLong,           // the fields of `line` run on past MaxLineBytes, or the line past
+                               // MaxLineScan: a damaged file, or no data file
         TooFewFields,          // `line` holds `fieldCount` fields where `fieldsNeeded` belong
         WrongKind,             // `field` holds `found` where a field of `fieldKind` belongs
         OutOfRange,            // `field` holds `found` where a number from 1 to 3999 belongs
@@ -75,11 +76,15 @@ struct DataFormat {
 };
 DataFormat dataFormat(const QString &file);
 
-// No record comes near this length; a longer line means a damaged file, and reading gives up.
+// No record comes near this length: the fields a line must hold that run on past it mean a damaged
+// file, and reading gives up. Extra fields past it are ignored.
 constexpr int MaxLineBytes = 4096;
+// Only a damaged file, or no data file at all, has a line this long, extra fields and all.
+constexpr int MaxLineScan = 1024 * 1024;
 
 // Reads line r (counted from 1; line 1 is a record) of the file. CR LF, LF and CR all end a line;
-// nothing past line r is read. Fields are kept exactly as written, extra fields included.
+// a byte order mark before line 1 (as Windows Notepad writes) is no part of it; nothing past line
+// r is read. Fields are kept exactly as written, extra fields included as far as MaxLineBytes.
 // The line must hold every field of `format`, each of its kind (exactly: no blanks around it),
 // and at least minFields fields; otherwise it is reported, so the caller never works with half
 // or a wrong record.

@@ -28,6 +28,12 @@ QString ExerciseModel::dataPath() const
 
 std::optional<QStringList> ExerciseModel::readFields(int line, int minFields)
 {
+    // A file written again since the opening is checked whole again before a line of it is used:
+    // what the pupil reads has always passed the check.
+    if (const DataError checked = checkDataFile(dataPath()); !checked.ok()) {
+        m_failure = checked;
+        return std::nullopt;
+    }
     DataLine read = LeesRegel(dataPath(), line, minFields);
     if (!read.ok()) {
         m_failure = read.error;

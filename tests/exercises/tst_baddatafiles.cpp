@@ -174,6 +174,13 @@ private slots:
                                             << "In het bestand /school/Data/vorsani.txt is regel 3 fout: het 2e veld is "
                                                "\"MDXC1XMDXC1XMDXC1XMD...\", maar daar hoort een Romeins getal (alleen de "
                                                "hoofdletters I, V, X, L, C, D en M, zonder spaties) te staan.";
+        // Quoted as the teacher sees the field in an editor: a file saved as UTF-8 reads as UTF-8,
+        // and a NUL does not end the text a screen reader gets.
+        digits.found = QString::fromLatin1(QByteArray("\xC3\xA9\xC3\xA9n|\x00\t1", 9));
+        QTest::newRow("quoted as seen") << digits << faulty
+                                        << QString::fromUtf8("In het bestand /school/Data/vorsani.txt is regel 3 fout: het 4e veld is \"één|\uFFFD\uFFFD1\", "
+                                                             "maar daar hoort een getal (alleen de cijfers 0 tot 9, zonder 0 vooraan en "
+                                                             "zonder spaties) te staan.");
         QTest::newRow("out of range") << at(K::OutOfRange, 40, 0, QStringLiteral("4000")) << faulty
                                       << "In het bestand /school/Data/vorsani.txt is regel 40 fout: het 1e veld is \"4000\", "
                                          "maar daar hoort een getal van 1 tot 3999 te staan.";

@@ -175,6 +175,8 @@ void TestDataFile::lineEnds_data()
     QTest::newRow("CR") << QByteArray("9|IX|IV|4\r14|XIV|XL|40\r");
     QTest::newRow("mixed, last unended") << QByteArray("9|IX|IV|4\r\n14|XIV|XL|40");
     QTest::newRow("CR then LF") << QByteArray("9|IX|IV|4\r14|XIV|XL|40\n");
+    // Windows Notepad saves UTF-8 with a byte order mark before the first line.
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF" "9|IX|IV|4\r\n14|XIV|XL|40\r\n");
 }
 
 void TestDataFile::lineEnds()
@@ -223,6 +225,8 @@ void TestDataFile::knownFormats_data()
     QTest::newRow("good") << "vorsani.txt" << QByteArray("1599|MDXCIX|XIV|14") << 2 << "None";
     QTest::newRow("good, extra fields") << "vorsani.txt" << QByteArray("1599|MDXCIX|XIV|14|x y|") << 2 << "None";
     QTest::newRow("good vorsani2") << "vorsani2.txt" << good2 << 6 << "None";
+    QTest::newRow("good, a long note after it") << "vorsani.txt" << "1599|MDXCIX|XIV|14|" + QByteArray(3 * MaxLineBytes, 'n')
+                                                << 2 << "None";
     QTest::newRow("cut short") << "vorsani.txt" << QByteArray("1599|MD") << 2 << "TooFewFields line 3: 2 of 4";
     QTest::newRow("cut short vorsani2") << "vorsani2.txt" << good2.left(good2.lastIndexOf('|')) << 6
                                         << "TooFewFields line 3: 11 of 12";
@@ -258,7 +262,9 @@ void TestDataFile::knownFormats()
     const DataLine read = LeesRegel(path, 3, minFields);
     QCOMPARE(summary(read.error), found);
     if (read.ok()) {
-        QCOMPARE(read.fields.join('|').toLatin1(), line);
+        // Every field as written; a line past MaxLineBytes keeps the fields that end before it.
+        const QByteArray kept = line.size() <= MaxLineBytes ? line : line.left(line.lastIndexOf('|', MaxLineBytes - 1));
+        QCOMPARE(read.fields.join('|').toLatin1(), kept);
         return;
     }
     QVERIFY(read.fields.isEmpty());
@@ -279,8 +285,14 @@ void TestDataFile::runawayLines_data()
     QTest::newRow("no line end at all") << endless << 1 << "LineTooLong line 1";
     QTest::newRow("asked past a runaway line") << good + endless << 5 << "LineTooLong line 2";
     QTest::newRow("runaway line after the one asked") << good + good + endless << 2 << "None";
-    QTest::newRow("longest allowed line") << good + QByteArray(MaxLineBytes, '|') + "\n" << 2 << "None";
-    QTest::newRow("one byte too many") << good + QByteArray(MaxLineBytes + 1, '|') + "\n" << 2 << "LineTooLong line 2";
+    QTest::newRow("longest allowed line") << good + QByteArray(MaxLineBytes, 'X') + "\n" << 2 << "None";
+    QTest::newRow("one byte too many") << good + QByteArray(MaxLineBytes + 1, 'X') + "\n" << 2 << "LineTooLong line 2";
+    // Fields past those a line must hold are ignored, however long: a teacher's note after a record.
+    QTest::newRow("long extra fields") << good + "14|" + QByteArray(5 * MaxLineBytes, 'x') + "\n" << 2 << "None";
+    QTest::newRow("long extra fields before the line asked") << good + "14|" + QByteArray(5 * MaxLineBytes, 'x')
+                                                                   + "\n" + good << 3 << "None";
+    QTest::newRow("a line past all bounds") << good + "14|" + QByteArray(MaxLineScan, 'x') + "\n" + good << 3
+                                            << "LineTooLong line 2";
 }
 
 void TestDataFile::runawayLines()

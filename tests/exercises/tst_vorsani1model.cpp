@@ -247,6 +247,9 @@ void TestVorsani1Model::badDataDuringASeries_data()
     QTest::newRow("Volgende, short line") << QStringLiteral("next") << shortLines << Kind::TooFewFields;
     QTest::newRow("Sluiten, file gone") << QStringLiteral("settings") << QByteArray() << Kind::FileMissing;
     QTest::newRow("Nog eens, short line") << QStringLiteral("restart") << shortLines << Kind::TooFewFields;
+    // Written again while the series runs: every line is held to the opening's check.
+    QTest::newRow("Volgende, numerals reversed") << QStringLiteral("next") << QByteArray("4|VI|VI|4\r\n").repeated(80)
+                                                 << Kind::NotStandardForm;
 }
 
 // A question that cannot be read changes nothing the pupil sees: the screen can tell and leave.

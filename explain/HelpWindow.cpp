@@ -136,6 +136,9 @@ HelpWindow::HelpWindow(HelpKind kind, QWidget *parent)
     setWindowTitle(QString::fromLatin1(row.caption));
     setFixedSize(twSize(8415, 4920));
     setFill(this, Colour::LightGrey);
+    // Until the text has passed once there is no "Sluiten", and the window manager's close box or
+    // Alt+F4 is turned down as well. The screen that opened it can still close it.
+    installEventFilter(new CloseRefuser(this, [this] { return !m_scroll.closeVisible(); }));
 
     picEinde->setObjectName(QStringLiteral("picEinde"));
     picEinde->setGeometry(QRect(QPoint(0, 0), boxSize()));
@@ -233,12 +236,6 @@ void HelpWindow::showEvent(QShowEvent *event)
 
 void HelpWindow::closeEvent(QCloseEvent *event)
 {
-    // Until the text has passed once there is no "Sluiten", and the window manager's close box
-    // or Alt+F4 is turned down as well. The screen that opened it can still close it.
-    if (event->spontaneous() && !m_scroll.closeVisible()) {
-        event->ignore();
-        return;
-    }
     tmrVeld->stop();
     QWidget::closeEvent(event);
 }

@@ -259,9 +259,9 @@ void TestVorsani1Model::badData()
     SeriesFixture f;
     const auto asked = vorsani::Richting(richting);
     if (content.isEmpty())
-        f.folder.remove(QStringLiteral("vorsani.txt"));
+        QVERIFY(f.folder.remove(QStringLiteral("vorsani.txt")));
     else
-        f.folder.replace(QStringLiteral("vorsani.txt"), content);
+        QVERIFY(f.folder.write(QStringLiteral("vorsani.txt"), content));
     f.random.line(80);
 
     Vorsani1Model model;
@@ -323,9 +323,9 @@ void TestVorsani1Model::badDataDuringASeries()
     };
     const QStringList before = seen();
     if (content.isEmpty())
-        f.folder.remove(QStringLiteral("vorsani.txt"));
+        QVERIFY(f.folder.remove(QStringLiteral("vorsani.txt")));
     else
-        f.folder.replace(QStringLiteral("vorsani.txt"), content);
+        QVERIFY(f.folder.write(QStringLiteral("vorsani.txt"), content));
     f.random.line(9);
     f.random.k(2);
     changed.clear();

@@ -483,7 +483,7 @@ private slots:
         Game game(data);
         QVERIFY(game.ready);
         if (data.isEmpty())
-            game.folder.remove(QStringLiteral("vorsani.txt"));
+            QVERIFY(game.folder.remove(QStringLiteral("vorsani.txt")));
         QVERIFY(!game.open());
         QCOMPARE(game.model.failure().title, title);
         QVERIFY2(game.model.failure().text.contains(named), qPrintable(game.model.failure().text));
@@ -503,7 +503,7 @@ private slots:
         QVERIFY(game.open());
         QSignalSpy failed(&game.model, &Vorsani3Model::dataFailed);
         QSignalSpy dealt(&game.model, &Vorsani3Model::boardDealt);
-        game.folder.remove(QStringLiteral("vorsani.txt"));
+        QVERIFY(game.folder.remove(QStringLiteral("vorsani.txt")));
         if (byRestart) {
             game.model.closeSettings();
         } else {

@@ -219,9 +219,9 @@ void TestVorsani4Model::badData()
     for (const auto asked : {vorsani::Richting::NaarRomeins, vorsani::Richting::NaarDecimaal}) {
         SeriesFixture f;
         if (content.isEmpty())
-            f.folder.remove(QStringLiteral("vorsani2.txt"));
+            QVERIFY(f.folder.remove(QStringLiteral("vorsani2.txt")));
         else
-            f.folder.replace(QStringLiteral("vorsani2.txt"), content);
+            QVERIFY(f.folder.write(QStringLiteral("vorsani2.txt"), content));
         f.random.line(80);
         Vorsani4Model model;
         QVERIFY(!model.open(asked));

@@ -2,6 +2,7 @@
 
 #include "Accessible.h"
 #include "Announcer.h"
+#include "ClickLabel.h"
 #include "Dialogs.h"
 #include "Look.h"
 #include "Pictures.h"
@@ -13,7 +14,6 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -92,17 +92,18 @@ void placeText(QLabel *label, int textLeft, int textTop)
                        QFontMetrics(label->font()).height() + 2 * room);
 }
 
-// An answer or a gap: a label of the row font that the keyboard can reach and that shows it has
-// the focus with a dotted frame. A picked-up answer shows a light card around it.
-class RowLabel : public QLabel {
+// An answer or a gap: a label of the row font that the keyboard reaches and clicks as any
+// ClickLabel, with its focus frame. A picked-up answer shows a light card around it.
+class RowLabel : public ClickLabel {
     Q_OBJECT
 public:
-    explicit RowLabel(QWidget *parent) : QLabel(parent)
+    explicit RowLabel(QWidget *parent) : ClickLabel(parent)
     {
         setFont(rowFont());
         setMargin(focusRoom());
-        setFocusPolicy(Qt::TabFocus); // the mouse places without moving the keyboard's place
-        presentAsButton(this, "activated");
+        // A held key goes on clicking: on an answer it picks up and, on the gap that then has the
+        // keyboard, places.
+        setRepeatsWhileHeld(true);
     }
 
     void setSelected(bool selected)
@@ -115,46 +116,17 @@ public:
     }
 
 protected:
+    // The card's frame gives way to the keyboard's mark, which stands on the same edge.
     void paintEvent(QPaintEvent *event) override
     {
-        QLabel::paintEvent(event);
-        const bool focusMark = hasFocus() && keyboardFocusVisible();
-        if (!focusMark && !m_selected)
+        ClickLabel::paintEvent(event);
+        if (!m_selected || showsFocusMark(this))
             return;
         QPainter p(this);
-        if (focusMark) {
-            drawFocusMark(p, rect());
-            return;
-        }
         const int w = px(2);
         p.setPen(QPen(Colour::DarkBlue, w));
         p.drawRect(rect().adjusted(w / 2, w / 2, -(w + 1) / 2, -(w + 1) / 2));
     }
-
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        const int key = event->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) {
-            QLabel::keyPressEvent(event);
-            return;
-        }
-        event->accept();
-        emit activated();
-    }
-
-    void focusInEvent(QFocusEvent *event) override
-    {
-        QLabel::focusInEvent(event);
-        update();
-    }
-    void focusOutEvent(QFocusEvent *event) override
-    {
-        QLabel::focusOutEvent(event);
-        update();
-    }
-
-signals:
-    void activated(); // Enter or Space, as a click would
 
 private:
     bool m_selected = false;
@@ -248,7 +220,7 @@ public:
     {
         setObjectName(indexed("lblZin2", i));
         setAcceptDrops(true);
-        connect(this, &RowLabel::activated, this, &GapLabel::placeAsked);
+        connect(this, &ClickLabel::clicked, this, &GapLabel::placeAsked);
     }
 
 signals:
@@ -376,7 +348,7 @@ void frmVorsani2::buildAnswerColumn()
     for (int k = 0; k < Vorsani2Model::Rows; ++k) {
         auto *answer = new AnswerLabel(playArea(), k);
         connect(answer, &AnswerLabel::pressed, this, [this, k] { lblAntwoord_MouseDown(k); });
-        connect(answer, &RowLabel::activated, this, [this, k] {
+        connect(answer, &ClickLabel::clicked, this, [this, k] {
             if (model.pickUp(k))
                 focusFirstEmptyGap();
         });

@@ -32,22 +32,26 @@ constexpr std::array<HelpSpec, 6> helpSpecs{{
     {"frmHelp5", "   UITLEG  BIJ   VORSANI  -  INFORMATIE", "Help5.txt"},
 }};
 
-// The box has a sunken border of 2 designed pixels all round; the lines scroll inside it.
+// The box, in twips, has a sunken border of 2 designed pixels all round; the lines scroll inside it.
+constexpr int kBoxWidth = 8415;
+constexpr int kBoxHeight = 4215;
+constexpr int kBoxBorder = 2;
+
 // Worked out when used, at the fit factor of that moment.
 int boxBorder()
 {
-    return px(2);
+    return px(kBoxBorder);
 }
 QSize boxSize()
 {
-    return twSize(8415, 4215);
+    return twSize(kBoxWidth, kBoxHeight);
 }
 QSize innerSize()
 {
     return boxSize() - QSize(2 * boxBorder(), 2 * boxBorder());
 }
 // The same inner height at the designed size: the scroll counts its ticks in these pixels.
-constexpr int kDesignedInnerHeight = (4215 + 7) / 15 - 2 * 2;
+constexpr int kDesignedInnerHeight = twDesigned(kBoxHeight) - 2 * kBoxBorder;
 
 // Where the play area of a full-screen window stands on the screen; a window of another kind
 // has it at the top left of its client area.
@@ -55,7 +59,7 @@ QRect playAreaOnScreen(const QWidget *window)
 {
     const auto *screen = qobject_cast<const FullScreenWindow *>(window);
     const QWidget *area = screen ? screen->playArea() : window;
-    return {area->mapToGlobal(QPoint(0, 0)), twSize(12000, 8400)};
+    return {area->mapToGlobal(QPoint(0, 0)), twSize(kPlayAreaWidth, kPlayAreaHeight)};
 }
 
 // The screen window a help window was opened from, if it is still there.
@@ -136,6 +140,9 @@ HelpWindow::HelpWindow(HelpKind kind, QWidget *parent)
     setWindowTitle(QString::fromLatin1(row.caption));
     setFixedSize(twSize(8415, 4920));
     setFill(this, Colour::LightGrey);
+    // Until the text has passed once there is no "Sluiten", and the window manager's close box or
+    // Alt+F4 is turned down as well. The screen that opened it can still close it.
+    installEventFilter(new CloseRefuser(this, [this] { return !m_scroll.closeVisible(); }));
 
     picEinde->setObjectName(QStringLiteral("picEinde"));
     picEinde->setGeometry(QRect(QPoint(0, 0), boxSize()));
@@ -233,12 +240,6 @@ void HelpWindow::showEvent(QShowEvent *event)
 
 void HelpWindow::closeEvent(QCloseEvent *event)
 {
-    // Until the text has passed once there is no "Sluiten", and the window manager's close box
-    // or Alt+F4 is turned down as well. The screen that opened it can still close it.
-    if (event->spontaneous() && !m_scroll.closeVisible()) {
-        event->ignore();
-        return;
-    }
     tmrVeld->stop();
     QWidget::closeEvent(event);
 }

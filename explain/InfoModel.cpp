@@ -153,9 +153,8 @@ bool InfoModel::hover(int button)
     if ((button == 4 || button == 5) && !m_afspraken)
         return false;
     const ButtonStep &step = kSteps[button - 1];
-    const QString *sources[] = {nullptr, &txtInfo1, &txtInfo2, &txtInfo3, &txtInfo4, &txtInfo5, &txtInfo6};
     m_element = step.element;
-    m_source = sources[step.source];
+    m_source = step.source;
     m_heading = QString::fromUtf16(step.heading);
     if (step.afspraken != Afspraken::Keep)
         m_afspraken = step.afspraken == Afspraken::Show;
@@ -164,7 +163,8 @@ bool InfoModel::hover(int button)
 
 QString InfoModel::text() const
 {
-    return m_source ? *m_source : QString();
+    const QString *const sources[] = {&txtInfo1, &txtInfo2, &txtInfo3, &txtInfo4, &txtInfo5, &txtInfo6};
+    return m_source >= 1 && m_source <= 6 ? *sources[m_source - 1] : QString();
 }
 
 } // namespace vorsani

@@ -32,7 +32,7 @@ public:
 private:
     Element m_element = Element::Picture;
     QString m_heading;
-    const QString *m_source = nullptr;
+    int m_source = 0; // 1..6 for txtInfo1..txtInfo6, 0 for none: a copy then reads its own texts
     bool m_afspraken = false;
 };
 

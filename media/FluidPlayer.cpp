@@ -241,6 +241,7 @@ int FluidPlayer::renderPeriod(void *self, int frames, int, float *[], int nout, 
 
 bool FluidPlayer::outputLost() const
 {
+    checkThread();
     if (m_drivers.isEmpty())
         return false;
     if (m_output)

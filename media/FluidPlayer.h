@@ -60,6 +60,9 @@ public:
     void rest() override;
 
     bool hasAudioOutput() const;
+    // The sound server or the audio output went away while the music played: nothing is heard
+    // until a chosen track (open()) finds one again.
+    bool outputLost() const;
     bool hasSoundfont() const;
     int sampleRate() const;
     int position() const; // MIDI ticks into the current play of the track
@@ -84,7 +87,6 @@ private:
     // missing and nobody would hear the music.
     bool build(const QString &noOutput);
     bool startDriver();
-    bool outputLost() const;
     bool loadSoundfont();
     void makePlayer();
     bool wake();

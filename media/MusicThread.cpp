@@ -71,10 +71,7 @@ void MusicThread::MuziekAanUit()
 void MusicThread::KiesMuziek()
 {
     // The number as it is now: the pupil may pick another option before the thread gets to it.
-    send([track = m_txtMuziek](MuziekHost &host) {
-        host.setTxtMuziek(track);
-        host.KiesMuziek();
-    });
+    send([track = m_txtMuziek](MuziekHost &host) { host.KiesMuziek(track); });
 }
 
 } // namespace vorsani

@@ -18,7 +18,8 @@ class MuziekHost;
 // that a soundfont that loads or a sound server that answers slowly never holds up a screen.
 // Every operation is sent as a queued command and returns at once; the commands run one after
 // the other in the order they were given, also while the thread is still busy with an earlier one.
-// The chosen track number is kept here, where the screens read and write it.
+// The chosen track number is kept here alone, where the screens read and write it; KiesMuziek
+// hands it to the host.
 class MusicThread final : public QObject, public MusicControl {
     Q_OBJECT
 public:

@@ -64,10 +64,10 @@ void MuziekHost::MuziekAanUit()
     restWhenSilent();
 }
 
-void MuziekHost::KiesMuziek()
+void MuziekHost::KiesMuziek(const QString &track)
 {
     m_player->stop();
-    const QString file = trackFile(m_txtMuziek.toInt());
+    const QString file = trackFile(track.toInt());
     if (!file.isEmpty())
         m_player->open(musicPath(file));
     m_player->setRepeat(Herhalingen);
@@ -81,11 +81,6 @@ void MuziekHost::restWhenSilent()
         m_rest.stop();
     else
         m_rest.start();
-}
-
-std::unique_ptr<MusicControl> createMusicHost(std::unique_ptr<MidiPlayer> player)
-{
-    return std::make_unique<MuziekHost>(std::move(player));
 }
 
 std::unique_ptr<MusicControl> createMusicHost()

@@ -12,8 +12,9 @@
 
 namespace vorsani {
 
-// The hidden music host frmMuziek: owns the one MIDI player and the chosen track for the whole run.
-class MuziekHost final : public QObject, public MusicControl {
+// The hidden music host frmMuziek: owns the one MIDI player for the whole run. It runs on the music
+// thread (MusicThread), which keeps the track the pupil chose and hands it over with KiesMuziek.
+class MuziekHost final : public QObject {
     Q_OBJECT
 public:
     static constexpr int Herhalingen = 20; // plays of a track in a row
@@ -25,11 +26,10 @@ public:
     explicit MuziekHost(std::unique_ptr<MidiPlayer> player, QObject *parent = nullptr);
     ~MuziekHost() override; // teardown: a playing tune is stopped
 
-    void StartMuziek() override;
-    void MuziekAanUit() override;
-    void KiesMuziek() override;
-    QString txtMuziek() const override { return m_txtMuziek; }
-    void setTxtMuziek(const QString &track) override { m_txtMuziek = track; }
+    void StartMuziek();
+    void MuziekAanUit();
+    // Plays `track` (a number as the options give it; anything else plays what is open) from its start.
+    void KiesMuziek(const QString &track);
 
     MidiPlayer &MediaPlayer1() { return *m_player; }
 
@@ -43,14 +43,11 @@ private:
 
     std::unique_ptr<MidiPlayer> m_player;
     QTimer m_rest;
-    QString m_txtMuziek = QStringLiteral("7");
 };
 
 // The one background-music host of the run, on the real synthesizer and on a thread of its own
 // (MusicThread). Creating it sends the set-up, which starts the start tune.
 std::unique_ptr<MusicControl> createMusicHost();
-// The same host over another player, on the caller's thread (tests).
-std::unique_ptr<MusicControl> createMusicHost(std::unique_ptr<MidiPlayer> player);
 
 // The music host the program installs at start: it is made when it is first asked for, at the
 // start-up step, so the splash does not wait for it, and it goes when this goes.

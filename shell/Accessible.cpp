@@ -60,7 +60,7 @@ private:
 // Lets the control paint itself, then draws the frame over it.
 class FocusMark final : public QObject {
 public:
-    using QObject::QObject;
+    FocusMark(QWidget *widget, MarkPlace place) : QObject(widget), m_place(place) {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -68,13 +68,16 @@ protected:
         auto *widget = static_cast<QWidget *>(watched);
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
             widget->update();
-        if (event->type() != QEvent::Paint || !widget->hasFocus() || !keyboardFocusVisible())
+        if (event->type() != QEvent::Paint || !showsFocusMark(widget))
             return QObject::eventFilter(watched, event);
         static_cast<QObject *>(widget)->event(event); // the control's own painting first; filters are not run again
         QPainter p(widget);
-        drawFocusMark(p, widget->rect(), MarkPlace::InsideBevel);
+        drawFocusMark(p, widget->rect(), m_place);
         return true;
     }
+
+private:
+    MarkPlace m_place;
 };
 
 // What a widget presents itself as, kept until the widget goes.
@@ -318,6 +321,11 @@ bool keyboardFocusVisible()
     return inputWatch && inputWatch->keyboard;
 }
 
+bool showsFocusMark(const QWidget *widget)
+{
+    return widget->hasFocus() && keyboardFocusVisible();
+}
+
 void presentAsButton(QWidget *widget, const char *signal)
 {
     present(widget, {QAccessible::Button, QByteArray(signal), {}, nullptr});
@@ -343,9 +351,9 @@ void showCaretWhileFocused(QLabel *readBack, QWidget *box)
     new ReadBackCaret(readBack, box);
 }
 
-void markFocus(QWidget *widget)
+void markFocus(QWidget *widget, MarkPlace place)
 {
-    widget->installEventFilter(new FocusMark(widget));
+    widget->installEventFilter(new FocusMark(widget, place));
 }
 
 void pressOnEnter(QWidget *control, QAbstractButton *button)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Look.h"
+
 #include <QString>
 
 class QAbstractButton;
@@ -13,9 +15,10 @@ namespace vorsani {
 // when not empty, a description. Only a change is passed on, so a redraw does not make the reader repeat.
 void setSpoken(QWidget *widget, const QString &name, const QString &description = QString());
 
-// Draws the keyboard's mark (drawFocusMark) inside `widget` while it has the focus, where the
-// style's own mark is too faint for a child to see.
-void markFocus(QWidget *widget);
+// Draws the keyboard's mark (drawFocusMark) at `place` on `widget` while it shows it (showsFocusMark):
+// over the style's own mark, too faint for a child to see, or on a control the program draws itself.
+// Every control that the keyboard reaches shows its place this one way.
+void markFocus(QWidget *widget, MarkPlace place = MarkPlace::InsideBevel);
 
 // Enter on `control` (an option, a check box) presses `button`, the button that closes its frame.
 // On an option Enter first chooses that option.
@@ -47,5 +50,8 @@ void showCaretWhileFocused(QLabel *readBack, QWidget *box);
 // True once the keyboard is in use and until the mouse is pressed again: only then does a control
 // draw the mark of the keyboard's place, as browsers show :focus-visible.
 bool keyboardFocusVisible();
+
+// True while `widget` has the focus and the keyboard is in use: then it shows the keyboard's mark.
+bool showsFocusMark(const QWidget *widget);
 
 } // namespace vorsani

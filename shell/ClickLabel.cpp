@@ -1,11 +1,9 @@
 #include "ClickLabel.h"
 
 #include "Accessible.h"
-#include "Look.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace vorsani {
 
@@ -15,6 +13,7 @@ ClickLabel::ClickLabel(QWidget *parent)
     // Tab only: a click with the mouse must not pull the keyboard away from the box being typed in.
     setFocusPolicy(Qt::TabFocus);
     presentAsButton(this, "clicked");
+    markFocus(this, MarkPlace::Edge);
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent *event)
@@ -41,17 +40,8 @@ void ClickLabel::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
-    if (isEnabled() && !event->isAutoRepeat())
+    if (isEnabled() && (m_repeatsWhileHeld || !event->isAutoRepeat()))
         emit clicked();
-}
-
-void ClickLabel::paintEvent(QPaintEvent *event)
-{
-    QLabel::paintEvent(event);
-    if (!hasFocus() || !keyboardFocusVisible())
-        return;
-    QPainter p(this);
-    drawFocusMark(p, rect());
 }
 
 } // namespace vorsani

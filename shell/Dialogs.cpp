@@ -1,8 +1,8 @@
 #include "Dialogs.h"
 
+#include "FullScreenWindow.h"
 #include "Look.h"
 
-#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -12,9 +12,9 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSpacerItem>
-#include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace vorsani {
 
@@ -28,7 +28,11 @@ namespace {
 template <typename Box>
 class CentredBox final : public Box {
 public:
-    using Box::Box;
+    template <typename... Args>
+    explicit CentredBox(Args &&...args) : Box(std::forward<Args>(args)...)
+    {
+        this->installEventFilter(new KeepInSight(this, KeepInSight::Back::AsItWas));
+    }
 
 protected:
     void showEvent(QShowEvent *event) override
@@ -37,18 +41,6 @@ protected:
         const QWidget *anchor = this->parentWidget();
         const QRect area = anchor ? anchor->geometry() : this->screen()->availableGeometry();
         this->move(area.center() - QPoint(this->width() / 2, this->height() / 2));
-    }
-
-    void changeEvent(QEvent *event) override
-    {
-        Box::changeEvent(event);
-        if (event->type() != QEvent::WindowStateChange || !(this->windowState() & Qt::WindowMinimized))
-            return;
-        QTimer::singleShot(0, this, [this] {
-            this->setWindowState(this->windowState() & ~Qt::WindowMinimized);
-            this->raise();
-            this->activateWindow();
-        });
     }
 };
 

@@ -15,7 +15,7 @@ FullScreenWindow::FullScreenWindow(const QString &objectName, const QString &cap
     : QWidget(parent)
 {
     installEventFilter(new CloseRefuser(this));
-    installEventFilter(new KeepMaximised(this));
+    installEventFilter(new KeepInSight(this, KeepInSight::Back::Maximised));
     setObjectName(objectName);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -62,16 +62,42 @@ void FullScreenWindow::centrePlayArea()
     m_playArea->move(offset(spare.width()), std::min(offset(spare.height()), belowRoom));
 }
 
+CloseRefuser::CloseRefuser(QObject *window, std::function<bool()> refusing)
+    : QObject(window), m_refusing(std::move(refusing))
+{
+}
+
 bool CloseRefuser::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Close && event->spontaneous()) {
+    if (event->type() == QEvent::Close && event->spontaneous() && (!m_refusing || m_refusing())) {
         event->ignore();
         return true;
     }
     return QObject::eventFilter(watched, event);
 }
 
-bool KeepMaximised::eventFilter(QObject *watched, QEvent *event)
+KeepInSight::KeepInSight(QWidget *window, Back back) : QObject(window), m_back(back) {}
+
+namespace {
+
+void comeBack(QWidget *window, KeepInSight::Back back)
+{
+    if (!window->isVisible())
+        return;
+    if (back == KeepInSight::Back::Maximised) {
+        if (window->windowState() == Qt::WindowMaximized)
+            return;
+        window->setWindowState(Qt::WindowMaximized);
+    } else {
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    }
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+bool KeepInSight::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::WindowStateChange)
         return QObject::eventFilter(watched, event);
@@ -79,17 +105,10 @@ bool KeepMaximised::eventFilter(QObject *watched, QEvent *event)
     const Qt::WindowStates before = static_cast<QWindowStateChangeEvent *>(event)->oldState();
     const Qt::WindowStates now = window->windowState();
     const bool minimised = now & Qt::WindowMinimized;
-    const bool madeSmaller = (before & Qt::WindowMaximized) && !(now & (Qt::WindowMaximized | Qt::WindowFullScreen));
-    if (minimised || madeSmaller) {
-        // Once the window system has finished its own change.
-        QTimer::singleShot(0, window, [window] {
-            if (!window->isVisible() || window->windowState() == Qt::WindowMaximized)
-                return;
-            window->setWindowState(Qt::WindowMaximized);
-            window->raise();
-            window->activateWindow();
-        });
-    }
+    const bool madeSmaller = m_back == Back::Maximised && (before & Qt::WindowMaximized)
+                             && !(now & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    if (minimised || madeSmaller) // once the window system has finished its own change
+        QTimer::singleShot(0, window, [window, back = m_back] { comeBack(window, back); });
     return QObject::eventFilter(watched, event);
 }
 

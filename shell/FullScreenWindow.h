@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 namespace vorsani {
 
 // A grey window without close, minimise or maximise buttons, as every full-screen screen is. It makes
@@ -25,26 +27,36 @@ private:
     QWidget *m_playArea = nullptr;
 };
 
-// Turns down a close request from outside the program: the pupil leaves a full-screen window only
+// Turns down a close request from outside the program (the window manager's close box, Alt+F4)
+// while `refusing` says so, or always without it: the pupil leaves a full-screen window only
 // through its own controls, and some window managers (openbox among them) keep a close box
-// whatever the window asks for.
+// whatever the window asks for. The program's own close() always goes through.
 class CloseRefuser final : public QObject {
 public:
-    using QObject::QObject;
+    explicit CloseRefuser(QObject *window, std::function<bool()> refusing = {});
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    std::function<bool()> m_refusing;
 };
 
-// Brings a window that is minimised or loses its maximised state (a key of the window manager, a
-// double click on the title bar) back to maximised: it has no button to bring it back, and on a
-// desktop without a task bar a minimised screen would leave the pupil before a black screen.
-class KeepMaximised final : public QObject {
+// Brings back a window that is minimised (a key or a button of the window manager): it has no
+// button to bring it back, and on a desktop without a task bar the pupil would be left before a
+// black screen, or, for a box that blocks every window, before a screen that takes nothing.
+// With Back::Maximised (a full-screen window) it also comes back when it loses its maximised
+// state (a double click on the title bar), and it always comes back maximised.
+class KeepInSight final : public QObject {
 public:
-    using QObject::QObject;
+    enum class Back { AsItWas, Maximised };
+    KeepInSight(QWidget *window, Back back);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Back m_back;
 };
 
 } // namespace vorsani

@@ -8,4 +8,9 @@ PupilState &pupil()
     return state;
 }
 
+QString naamOfVriendje(const QString &naam)
+{
+    return naam.isEmpty() ? QStringLiteral("vriendje") : naam;
+}
+
 } // namespace vorsani

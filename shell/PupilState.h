@@ -15,4 +15,7 @@ struct PupilState {
 
 PupilState &pupil();
 
+// The name the pupil is called by: `naam` as given, or "vriendje" when none was given.
+QString naamOfVriendje(const QString &naam);
+
 } // namespace vorsani

@@ -150,7 +150,6 @@ void ScreenFrame::buildChooser()
     for (int i = 0; i < 7; ++i) {
         QRadioButton *opt = option(m_fraMuziek, QStringLiteral("optMuziek%1").arg(i), QString::fromUtf8(kMusic[i].caption),
                                    {120, 360 + 360 * i, 2055, 345}, plain);
-        opt->setProperty("Tag", QString::fromLatin1(kMusic[i].tag));
         connect(opt, &QRadioButton::clicked, this, [this, i] { optMuziek_Click(i); });
         m_optMuziek[i] = opt;
     }

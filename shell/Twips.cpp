@@ -21,7 +21,7 @@ void setFitFactor(double factor)
 int tw(int twips)
 {
     if (g_factor == 1.0)
-        return (twips + 7) / 15;
+        return twDesigned(twips);
     return static_cast<int>(std::lround(twips * g_factor / 15.0));
 }
 

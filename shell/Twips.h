@@ -12,7 +12,13 @@ namespace vorsani {
 double fitFactor();
 void setFitFactor(double factor);
 
-// Twips to pixels at the fit factor. At factor 1 a value rounds as it always has: (twips + 7) / 15.
+// Twips to pixels at the designed size, whatever the fit factor: for what is counted in designed
+// pixels (the help scroll's ticks). A value rounds as it always has: (twips + 7) / 15.
+constexpr int twDesigned(int twips)
+{
+    return (twips + 7) / 15;
+}
+// Twips to pixels at the fit factor; at factor 1 the same as twDesigned.
 int tw(int twips);
 // Designed pixels (line widths, small offsets) at the fit factor, never below 1 for a positive value.
 int px(int pixels);

@@ -66,7 +66,7 @@ frmEinde::frmEinde(QWidget *parent)
     label(playArea(), "Label2", QStringLiteral("Bedankt,"), TwRect{5640, 600, 1815, 495}, Font::arial(20).bold(),
           Colour::DeepBlue);
 
-    const QString naam = pupil().Naam.isEmpty() ? QStringLiteral("vriendje") : pupil().Naam;
+    const QString naam = naamOfVriendje(pupil().Naam);
     QLabel *lblNaam = label(playArea(), "lblNaam", QString(), TwPoint{7560, 600}, Font::arial(20).bold(), Colour::DeepRed);
     lblNaam->setTextFormat(Qt::PlainText);
     lblNaam->setText(naam);

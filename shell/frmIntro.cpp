@@ -23,8 +23,7 @@ constexpr int kTimer1Interval = 3000;
 
 QString NaamUitAntwoord(const std::optional<QString> &answer)
 {
-    const QString typed = answer.value_or(QString());
-    return typed.isEmpty() ? QStringLiteral("vriendje") : typed;
+    return naamOfVriendje(answer.value_or(QString()));
 }
 
 QString frmIntro::promptTitle()

@@ -388,6 +388,9 @@ private slots:
         QAccessibleInterface *answer = readerView(child(rows.get(), "lblAntwoord0"));
         QCOMPARE(answer->role(), QAccessible::Button);
         QCOMPARE(readerView(child(rows.get(), "lblZin20"))->role(), QAccessible::Button);
+        QCOMPARE(m_model2->txtAntwoord(), -1);
+        answer->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(m_model2->txtAntwoord(), 0); // picked up, as Enter would
     }
 
     // What changes away from the keyboard's place is said: a card's face with the judgement and

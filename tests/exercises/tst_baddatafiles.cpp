@@ -277,12 +277,12 @@ private slots:
         QVERIFY(folder.ready());
         pupil().Richting = Richting::NaarRomeins;
         pupil().Oefening = static_cast<std::int16_t>(exercise);
-        folder.replace(QStringLiteral("vorsani.txt"), shipped(QStringLiteral("vorsani.txt")));
-        folder.replace(QStringLiteral("vorsani2.txt"), shipped(QStringLiteral("vorsani2.txt")));
+        QVERIFY(folder.write(QStringLiteral("vorsani.txt"), shipped(QStringLiteral("vorsani.txt"))));
+        QVERIFY(folder.write(QStringLiteral("vorsani2.txt"), shipped(QStringLiteral("vorsani2.txt"))));
         if (remove)
-            folder.remove(fileOf(exercise));
+            QVERIFY(folder.remove(fileOf(exercise)));
         else
-            folder.replace(fileOf(exercise), content);
+            QVERIFY(folder.write(fileOf(exercise), content));
         drawNearTheEnd(fake.random, exercise, drawnLine);
 
         Opening opening(exercise); // a hang here ends in the test's time-out
@@ -339,7 +339,7 @@ private slots:
         fakes::Waiter waiter;
         fakes::WorkingFolder data;
         QVERIFY(data.ready());
-        data.replace(QStringLiteral("vorsani.txt"), shipped(QStringLiteral("vorsani.txt")));
+        QVERIFY(data.write(QStringLiteral("vorsani.txt"), shipped(QStringLiteral("vorsani.txt"))));
 
         Opening opening(3);
 

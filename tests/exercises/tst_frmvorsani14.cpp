@@ -259,7 +259,7 @@ void TestFrmVorsani14::openingWithBadData()
     SeriesScreenFixture f;
     pupil().Richting = Richting::NaarRomeins;
     const QString file = exercise == 1 ? QStringLiteral("vorsani.txt") : QStringLiteral("vorsani2.txt");
-    f.folder.remove(file);
+    QVERIFY(f.folder.remove(file));
     Vorsani1Model model1;
     Vorsani4Model model4;
     const auto screens = [] {
@@ -304,7 +304,7 @@ void TestFrmVorsani14::badDataDuringASeriesGoesToTheMenu()
     const QStringList before = seen();
     QStringList behindTheBox;
     f.dialogs.onMessage = [&] { behindTheBox = seen(); };
-    f.folder.replace(QStringLiteral("vorsani.txt"), QByteArray("1|I\r\n").repeated(80));
+    QVERIFY(f.folder.write(QStringLiteral("vorsani.txt"), QByteArray("1|I\r\n").repeated(80)));
     f.random.line(50);
     f.random.k(2);
     QTest::mouseClick(child<QPushButton>(window, "cmdVolgende"), Qt::LeftButton);

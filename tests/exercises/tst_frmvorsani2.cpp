@@ -487,7 +487,7 @@ void TestFrmVorsani2::badDataAtOpening()
     QByteArray seventy;
     for (int r = 1; r <= 70; ++r)
         seventy += "1|I|I|1\r\n";
-    f.folder.replace(QStringLiteral("vorsani.txt"), seventy);
+    QVERIFY(f.folder.write(QStringLiteral("vorsani.txt"), seventy));
     Vorsani2Model model;
     QVERIFY(!openExercise<frmVorsani2>(model));
     QCOMPARE(f.fakes.dialogs.boxes.size(), 1);
@@ -510,7 +510,7 @@ void TestFrmVorsani2::badDataAtNogEensGoesToTheMenu()
     QTest::mouseClick(child<QPushButton>(w, "cmdControleer"), Qt::LeftButton);
 
     QByteArray shortLine = "1|I|I\r\n";
-    f.folder.replace(QStringLiteral("vorsani.txt"), shortLine);
+    QVERIFY(f.folder.write(QStringLiteral("vorsani.txt"), shortLine));
     QTest::mouseClick(child<QPushButton>(w, "cmdVolgende"), Qt::LeftButton);
     QCOMPARE(f.fakes.dialogs.boxes.size(), 2);
     const auto &box = f.fakes.dialogs.boxes.last();

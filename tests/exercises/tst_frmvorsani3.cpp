@@ -330,7 +330,7 @@ private slots:
         QVERIFY(s.ok());
         s.window->setAttribute(Qt::WA_DeleteOnClose, false);
         s.window->show();
-        s.folder.remove(QStringLiteral("vorsani.txt"));
+        QVERIFY(s.folder.remove(QStringLiteral("vorsani.txt")));
         emit s.window->instellenClicked();
         QTest::mouseClick(child<QPushButton>(s.window.get(), "cmdInstellen"), Qt::LeftButton);
         QCOMPARE(s.fake.dialogs.boxes.size(), 1);
@@ -361,7 +361,7 @@ private slots:
         fakes::Installed fake;
         fakes::WorkingFolder folder;
         QVERIFY(folder.ready());
-        folder.replace(QStringLiteral("vorsani.txt"), dataFile());
+        QVERIFY(folder.write(QStringLiteral("vorsani.txt"), dataFile()));
         Vorsani3Model model;
         std::unique_ptr<frmVorsani3> window(openExercise<frmVorsani3>(model));
         window->show();

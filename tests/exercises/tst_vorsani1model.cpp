@@ -287,9 +287,9 @@ void TestVorsani1Model::badDataDuringASeries()
     };
     const QStringList before = seen();
     if (content.isEmpty())
-        f.folder.remove(QStringLiteral("vorsani.txt"));
+        QVERIFY(f.folder.remove(QStringLiteral("vorsani.txt")));
     else
-        f.folder.replace(QStringLiteral("vorsani.txt"), content);
+        QVERIFY(f.folder.write(QStringLiteral("vorsani.txt"), content));
     f.random.line(9);
     f.random.k(2);
     changed.clear();

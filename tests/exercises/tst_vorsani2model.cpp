@@ -380,9 +380,9 @@ void TestVorsani2Model::badDataAtOpening()
     QFETCH(int, error);
     Fixture f;
     if (content.isEmpty())
-        f.folder.remove(QStringLiteral("vorsani.txt"));
+        QVERIFY(f.folder.remove(QStringLiteral("vorsani.txt")));
     else
-        f.folder.replace(QStringLiteral("vorsani.txt"), content);
+        QVERIFY(f.folder.write(QStringLiteral("vorsani.txt"), content));
     f.next(beginregel, 1);
     Vorsani2Model model;
     QSignalSpy changed(&model, &Vorsani2Model::changed);
@@ -405,7 +405,7 @@ void TestVorsani2Model::badDataAtNogEensKeepsTheSentences()
     model.closeSolutions();
     const QString first = model.zin(0).lblZin1;
 
-    f.folder.remove(QStringLiteral("vorsani.txt"));
+    QVERIFY(f.folder.remove(QStringLiteral("vorsani.txt")));
     QSignalSpy failed(&model, &Vorsani2Model::dataFailed);
     model.again();
     QCOMPARE(failed.count(), 1);

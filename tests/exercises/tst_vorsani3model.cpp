@@ -481,7 +481,7 @@ private slots:
         Game game(data);
         QVERIFY(game.ready);
         if (data.isEmpty())
-            game.folder.remove(QStringLiteral("vorsani.txt"));
+            QVERIFY(game.folder.remove(QStringLiteral("vorsani.txt")));
         QSignalSpy failed(&game.model, &Vorsani3Model::dataFailed);
         QVERIFY(!game.open());
         QVERIFY(failed.isEmpty()); // at the opening the opener tells, from what open() returned
@@ -503,7 +503,7 @@ private slots:
         QVERIFY(game.open());
         QSignalSpy failed(&game.model, &Vorsani3Model::dataFailed);
         QSignalSpy dealt(&game.model, &Vorsani3Model::boardDealt);
-        game.folder.remove(QStringLiteral("vorsani.txt"));
+        QVERIFY(game.folder.remove(QStringLiteral("vorsani.txt")));
         if (byRestart) {
             game.model.closeSettings();
         } else {

@@ -23,13 +23,12 @@ using namespace vorsani;
 
 namespace {
 
-// Writes `bytes` as Data/<name> under `folder`.
-void writeHelpFile(const QString &folder, const QString &name, const QByteArray &bytes)
+// Writes `bytes` as Data/<name> under `folder`; false when it could not, for the test to check.
+[[nodiscard]] bool writeHelpFile(const QString &folder, const QString &name, const QByteArray &bytes)
 {
-    QDir(folder).mkpath(QStringLiteral("Data"));
     QFile file(folder + QStringLiteral("/Data/") + name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    return QDir(folder).mkpath(QStringLiteral("Data")) && file.open(QIODevice::WriteOnly)
+           && file.write(bytes) == bytes.size();
 }
 
 QByteArray numberedLines(int count)
@@ -94,7 +93,7 @@ private slots:
 
     void passOfTwentyLines()
     {
-        writeHelpFile(m_folder->path(), QStringLiteral("twintig.txt"), numberedLines(20));
+        QVERIFY(writeHelpFile(m_folder->path(), QStringLiteral("twintig.txt"), numberedLines(20)));
         HelpScroll scroll(helpDataPath(QStringLiteral("twintig.txt")), 277, 18);
         QCOMPARE(scroll.AantalRegels(), 20);
         QCOMPARE(scroll.passLength(), 664);
@@ -127,7 +126,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, lines);
-        writeHelpFile(m_folder->path(), QStringLiteral("Help.txt"), bytes);
+        QVERIFY(writeHelpFile(m_folder->path(), QStringLiteral("Help.txt"), bytes));
         QCOMPARE(readHelpFile(helpDataPath(QStringLiteral("Help.txt"))), lines);
     }
 
@@ -138,7 +137,7 @@ private slots:
 
     void longFileKeepsItsStart()
     {
-        writeHelpFile(m_folder->path(), QStringLiteral("Help.txt"), numberedLines(3001));
+        QVERIFY(writeHelpFile(m_folder->path(), QStringLiteral("Help.txt"), numberedLines(3001)));
         const QStringList lines = readHelpFile(helpDataPath(QStringLiteral("Help.txt")));
         QCOMPARE(lines.size(), 3000);
         QCOMPARE(lines.last(), QStringLiteral("regel 3000"));
@@ -170,7 +169,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         const QString file = kind == HelpMenu ? QStringLiteral("Help.txt") : QStringLiteral("Help%1.txt").arg(kind);
-        writeHelpFile(m_folder->path(), file, "alleen deze regel\r\n");
+        QVERIFY(writeHelpFile(m_folder->path(), file, "alleen deze regel\r\n"));
         HelpWindow window(static_cast<HelpKind>(kind));
         QCOMPARE(window.objectName(), name);
         QCOMPARE(window.windowTitle(), caption);
@@ -185,7 +184,7 @@ private slots:
 
     void closeButtonAfterFirstPass()
     {
-        writeHelpFile(m_folder->path(), QStringLiteral("Help2.txt"), numberedLines(20));
+        QVERIFY(writeHelpFile(m_folder->path(), QStringLiteral("Help2.txt"), numberedLines(20)));
         QPointer<HelpWindow> window = new HelpWindow(HelpOefening2);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();
@@ -220,7 +219,7 @@ private slots:
     {
         QFETCH(double, factor);
         setFitFactor(factor);
-        writeHelpFile(m_folder->path(), QStringLiteral("Help2.txt"), numberedLines(20));
+        QVERIFY(writeHelpFile(m_folder->path(), QStringLiteral("Help2.txt"), numberedLines(20)));
         QPointer<HelpWindow> window = new HelpWindow(HelpOefening2);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();
@@ -261,7 +260,7 @@ private slots:
         QFETCH(double, factor);
         QFETCH(QSize, screenSize);
         setFitFactor(factor);
-        writeHelpFile(m_folder->path(), QStringLiteral("Help1.txt"), numberedLines(3));
+        QVERIFY(writeHelpFile(m_folder->path(), QStringLiteral("Help1.txt"), numberedLines(3)));
         FullScreenWindow screen(QStringLiteral("frmTest"), QStringLiteral("TEST"));
         screen.setGeometry(QRect(QPoint(20, 30), screenSize));
         screen.show();
@@ -288,7 +287,7 @@ private slots:
     // box and Alt+F4 are turned down too. Its own screen still closes it (through the navigator).
     void noClosingFromOutsideBeforeTheFirstPass()
     {
-        writeHelpFile(m_folder->path(), QStringLiteral("Help1.txt"), numberedLines(3));
+        QVERIFY(writeHelpFile(m_folder->path(), QStringLiteral("Help1.txt"), numberedLines(3)));
         const auto closeFromWindowManager = [](QWidget *window) {
             QCloseEvent request;
             QSpontaneKeyEvent::setSpontaneous(&request);
@@ -322,7 +321,7 @@ private slots:
     void veryLongLineIsCutToTheBox()
     {
         const QByteArray longLine = QByteArray(100000, 'A') + "MIDDEN" + QByteArray(100000, 'B');
-        writeHelpFile(m_folder->path(), QStringLiteral("Help2.txt"), "Romeinen\r\n" + longLine + "\r\nXIV\r\n");
+        QVERIFY(writeHelpFile(m_folder->path(), QStringLiteral("Help2.txt"), "Romeinen\r\n" + longLine + "\r\nXIV\r\n"));
         HelpWindow window(HelpOefening2);
         const QStringList &lines = window.scroll().HelpRegels();
         QCOMPARE(lines.size(), 3);
@@ -364,7 +363,7 @@ private slots:
 
     void linesDrawnOnlyInsideTheBox()
     {
-        writeHelpFile(m_folder->path(), QStringLiteral("Help.txt"), "Romeinen\r\n\r\nXIV\r\n");
+        QVERIFY(writeHelpFile(m_folder->path(), QStringLiteral("Help.txt"), "Romeinen\r\n\r\nXIV\r\n"));
         HelpScroll scroll(helpDataPath(QStringLiteral("Help.txt")), 277, 18);
         HelpCanvas canvas(QSize(557, 277));
         canvas.compose(scroll);

@@ -12,6 +12,8 @@
 #include <QTextBlock>
 #include <QtTest>
 
+#include <memory>
+
 using namespace vorsani;
 using fakes::child;
 using Element = InfoModel::Element;
@@ -104,6 +106,19 @@ private slots:
         QVERIFY(m.txtInfo5.contains(QStringLiteral("afgetrokken én opgeteld (*3). \r\n")));
         QVERIFY(m.txtInfo4.contains(QStringLiteral("Sommige mag je slechts één keer schrijven : V, L en D.")));
         QVERIFY(m.txtInfo6.contains(QStringLiteral("\r\n\r\n( I )  Ik\r\n( V ) Verving\r\n")));
+    }
+
+    // A copy shows its own texts, also once the model it was copied from has changed or gone.
+    void copyAnswersForItself()
+    {
+        auto original = std::make_unique<InfoModel>();
+        QVERIFY(original->hover(1));
+        InfoModel copy = *original;
+        original->txtInfo1 = QStringLiteral("anders");
+        QCOMPARE(copy.text(), copy.txtInfo1);
+        original.reset();
+        copy.txtInfo1 = QStringLiteral("eigen");
+        QCOMPARE(copy.text(), QStringLiteral("eigen"));
     }
 
     void openingState()

@@ -355,7 +355,7 @@ private slots:
 
         const LogLines log;
         server.crash();
-        QTest::qWait(2500);
+        QTRY_VERIFY(player.outputLost()); // then nothing renders the track any more
         const int stopped = player.position();
         player.stop(); // the icon still answers
         player.play();

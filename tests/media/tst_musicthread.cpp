@@ -83,6 +83,19 @@ private slots:
         QVERIFY(threads.contains(music.workerThread()));
     }
 
+    // The choice is kept on the screens' side: before the pupil picks one it is track 7.
+    void untilChosenTheTrackIsSeven()
+    {
+        QStringList log;
+        MusicThread music([&] { return std::make_unique<fakes::MidiPlayer>(log); });
+        QCOMPARE(music.txtMuziek(), QStringLiteral("7"));
+        QTRY_COMPARE(music.pending(), 0);
+        log.clear();
+        music.KiesMuziek();
+        QTRY_COMPARE(music.pending(), 0);
+        QCOMPARE(log, QStringList({"stop", "open Geluid/pipeswed.mid", "repeat 20", "play"}));
+    }
+
     void theRealSynthesizerNeverRunsOnTheScreensThread()
     {
         // Test builds stop the program when the player is called from another thread than the one

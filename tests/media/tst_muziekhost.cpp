@@ -31,7 +31,6 @@ private slots:
         auto *player = new fakes::MidiPlayer(m_log);
         MuziekHost host{std::unique_ptr<MidiPlayer>(player)};
         QCOMPARE(host.objectName(), QStringLiteral("frmMuziek"));
-        QCOMPARE(host.txtMuziek(), QStringLiteral("7"));
         QCOMPARE(m_log, QStringList({"repeat 20", "open Geluid/cooleys.mid", "play", "stop", "play"}));
 
         // The start-up step runs the same three again: the start tune plays from its beginning.
@@ -53,7 +52,6 @@ private slots:
     {
         QTest::addColumn<QString>("choice");
         QTest::addColumn<QString>("file");
-        QTest::newRow("no choice yet") << QString() << "pipeswed.mid";
         const QStringList files{"wilucome.mid", "ballet.mid", "highreel.mid", "furelise2.mid",
                                 "duits.mid", "singingrain.mid", "pipeswed.mid", "cooleys.mid"};
         for (int track = 1; track <= 8; ++track)
@@ -65,20 +63,17 @@ private slots:
         QFETCH(QString, choice);
         QFETCH(QString, file);
         MuziekHost host{std::make_unique<fakes::MidiPlayer>(m_log)};
-        if (!choice.isNull())
-            host.setTxtMuziek(choice);
         m_log.clear();
-        host.KiesMuziek();
+        host.KiesMuziek(choice);
         QCOMPARE(m_log, QStringList({"stop", "open Geluid/" + file, "repeat 20", "play"}));
     }
 
     void choosingThePlayingTrackOpensItAgain()
     {
         MuziekHost host{std::make_unique<fakes::MidiPlayer>(m_log)};
-        host.setTxtMuziek("3");
-        host.KiesMuziek();
+        host.KiesMuziek("3");
         m_log.clear();
-        host.KiesMuziek();
+        host.KiesMuziek("3");
         QCOMPARE(m_log, QStringList({"stop", "open Geluid/highreel.mid", "repeat 20", "play"}));
     }
 
@@ -88,7 +83,7 @@ private slots:
         MuziekHost host{std::unique_ptr<MidiPlayer>(player)};
         host.MuziekAanUit();
         QCOMPARE(player->state(), State::Stopped);
-        host.KiesMuziek();
+        host.KiesMuziek("7");
         QCOMPARE(player->state(), State::Playing);
     }
 
@@ -144,19 +139,17 @@ private slots:
         FluidPlayer::Options quiet;
         quiet.drivers.clear();
         quiet.loadSoundfont = false;
-        auto host = createMusicHost(std::make_unique<FluidPlayer>(quiet));
-        auto *muziek = dynamic_cast<MuziekHost *>(host.get());
-        QVERIFY(muziek);
-        QCOMPARE(muziek->MediaPlayer1().state(), State::Other);
-        host->StartMuziek();
-        host->MuziekAanUit();
-        QCOMPARE(muziek->MediaPlayer1().state(), State::Other);
+        MuziekHost host{std::make_unique<FluidPlayer>(quiet)};
+        QCOMPARE(host.MediaPlayer1().state(), State::Other);
+        host.StartMuziek();
+        host.MuziekAanUit();
+        QCOMPARE(host.MediaPlayer1().state(), State::Other);
 
         // Once the folder is there, a chosen track plays.
         QVERIFY(QDir().mkdir("Geluid"));
         QVERIFY(fixtures::writeFile("Geluid/pipeswed.mid", fixtures::midiFile(2)));
-        host->KiesMuziek();
-        QCOMPARE(muziek->MediaPlayer1().state(), State::Playing);
+        host.KiesMuziek("7");
+        QCOMPARE(host.MediaPlayer1().state(), State::Playing);
     }
 
     void musicLeftOffLetsGoOfTheOutput()

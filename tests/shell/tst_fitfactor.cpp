@@ -72,7 +72,7 @@ void tst_fitfactor::settingByHand_data()
     QTest::newRow("too large") << QStringLiteral("4.5") << 1.5;
     QTest::newRow("zero") << QStringLiteral("0") << 1.5;
     QTest::newRow("negative") << QStringLiteral("-2") << 1.5;
-    QTest::newRow("Dutch comma") << QStringLiteral("1,5") << 1.5;
+    QTest::newRow("Dutch comma") << QStringLiteral("2,5") << 1.5; // not 2.5: only a point is a decimal sign
     QTest::newRow("word") << QStringLiteral("groot") << 1.5;
     QTest::newRow("number and word") << QStringLiteral("2x") << 1.5;
     QTest::newRow("not a number") << QStringLiteral("nan") << 1.5;

@@ -36,15 +36,14 @@ public:
         return QString::fromLatin1(lines.value(r - 1)).trimmed().split(QLatin1Char('|'));
     }
 
-    // For fixtures: false when the file could not be written.
+    // False when the file could not be written or removed: the test checks it (QVERIFY), as a
+    // check inside a helper would only leave the helper.
     [[nodiscard]] bool write(const QString &name, const QByteArray &content) const
     {
         QFile f(dataFile(name));
         return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size();
     }
-    // For test bodies, which fail at once when the file cannot be written.
-    void replace(const QString &name, const QByteArray &content) const { QVERIFY(write(name, content)); }
-    void remove(const QString &name) const { QVERIFY(QFile::remove(dataFile(name))); }
+    [[nodiscard]] bool remove(const QString &name) const { return QFile::remove(dataFile(name)); }
 
     QTemporaryDir dir;
     QString previous;

@@ -22,6 +22,13 @@ int leadingValue(const QString &text)
     return v;
 }
 
+// The box of a decimal number that is not one from 1 to 3999.
+ConverterModel::Melding foutjeMelding()
+{
+    return {QStringLiteral("OEPS ! EEN FOUTJE !"),
+            QStringLiteral("Er is geen of een ongeldig getal ingevuld.\r\nVul a.u.b. een getal tussen 1 en 3999 in.")};
+}
+
 } // namespace
 
 void ConverterModel::setMode(Mode mode)
@@ -74,6 +81,20 @@ QString ConverterModel::sanitise(Mode mode, const QString &text)
     return kept;
 }
 
+std::optional<ConverterModel::Melding> ConverterModel::refusedPaste(const QString &resulting) const
+{
+    bool typeable = resulting.size() <= limit();
+    for (QChar c : resulting)
+        typeable = typeable && c.unicode() >= 32 && filterKey(c).has_value();
+    if (typeable)
+        return std::nullopt;
+    if (m_mode == Mode::DecimaalNaarRomeins)
+        return foutjeMelding();
+    return Melding{QStringLiteral("ONGELDIG Romeins getal !"),
+                   QStringLiteral("Er is een ongeldig Romeins getal ingevuld.\r\n"
+                                  "Vul a.u.b. een Romeins getal in met alleen de letters M, D, C, L, X, V en I.")};
+}
+
 void ConverterModel::setInput(const QString &text)
 {
     m_input = sanitise(text).left(limit());
@@ -85,9 +106,7 @@ std::optional<ConverterModel::Melding> ConverterModel::convert()
     if (m_mode == Mode::DecimaalNaarRomeins) {
         const int v = leadingValue(m_input);
         if (v < 1 || v > 3999)
-            return Melding{QStringLiteral("OEPS ! EEN FOUTJE !"),
-                           QStringLiteral("Er is geen of een ongeldig getal ingevuld.\r\n"
-                                          "Vul a.u.b. een getal tussen 1 en 3999 in.")};
+            return foutjeMelding();
         m_result = ZetOmNaarLetters(m_input);
         return std::nullopt;
     }

@@ -32,10 +32,16 @@ public:
     static std::optional<QChar> filterKey(Mode mode, QChar c);
     std::optional<QChar> filterKey(QChar c) const { return filterKey(m_mode, c); }
 
-    // Pasted or dropped text: every character through the key filter, control characters dropped,
-    // so only what could have been typed reaches the numeral engine. No limit applied here.
+    // Text put in by an input method: every character through the key filter, control characters
+    // dropped, so only what could have been typed reaches the numeral engine. No limit applied here.
     static QString sanitise(Mode mode, const QString &text);
     QString sanitise(const QString &text) const { return sanitise(m_mode, text); }
+
+    // Pasted or dropped text, given as what the box would hold with it. Every character of it could
+    // have been typed and it fits the limit: nothing, and the paste goes in as typing would put it.
+    // Otherwise the box that refuses it: keeping only the admitted characters, or cutting at the
+    // limit, would convert another number than the one pasted ("1.5" would become 15).
+    std::optional<Melding> refusedPaste(const QString &resulting) const;
 
     QString input() const { return m_input; }
     // Any change of the input empties the result, so a result shown always belongs to the input.

@@ -51,20 +51,25 @@ ConverterInput::ConverterInput(ConverterModel &model, QWidget *parent) : QLineEd
     setValidator(new FilterValidator(m_model, this));
 }
 
-void ConverterInput::insertSanitised(const QString &raw)
+void ConverterInput::insertPasted(const QString &raw)
 {
-    if (isReadOnly())
+    // A number copied from a line of text often brings its blanks and line end along.
+    const QString pasted = raw.trimmed();
+    if (isReadOnly() || pasted.isEmpty())
         return;
-    const QString kept = m_model.sanitise(raw);
-    // Pasting nothing admitted leaves the box alone rather than wiping a selection.
-    if (kept.isEmpty())
+    QString resulting = text();
+    const int from = hasSelectedText() ? selectionStart() : cursorPosition();
+    resulting.replace(from, hasSelectedText() ? selectedText().size() : 0, pasted);
+    if (const auto refused = m_model.refusedPaste(resulting)) {
+        emit pasteRefused(*refused);
         return;
-    insert(kept); // replaces the selection; the length limit cuts what does not fit
+    }
+    insert(m_model.sanitise(pasted)); // replaces the selection, in capitals as typed
 }
 
 void ConverterInput::pasteFrom(int clipboardMode)
 {
-    insertSanitised(QGuiApplication::clipboard()->text(static_cast<QClipboard::Mode>(clipboardMode)));
+    insertPasted(QGuiApplication::clipboard()->text(static_cast<QClipboard::Mode>(clipboardMode)));
 }
 
 void ConverterInput::keyPressEvent(QKeyEvent *event)
@@ -139,7 +144,7 @@ void ConverterInput::dropEvent(QDropEvent *event)
     }
     deselect();
     setCursorPosition(cursorPositionAt(event->position().toPoint()));
-    insertSanitised(event->mimeData()->text());
+    insertPasted(event->mimeData()->text());
     event->acceptProposedAction();
     setFocus(Qt::MouseFocusReason);
 }
@@ -196,6 +201,7 @@ fraConverteren::fraConverteren(QWidget *parent) : QFrame(parent)
 
     lblOutput = label(this, "lblOutput", QString(), TwPoint{360, 3840}, Font::arial(14.25).bold(), Colour::DarkRed);
 
+    connect(txtInput, &ConverterInput::pasteRefused, this, &fraConverteren::meld);
     connect(optDecimaalNaarRomeins, &QRadioButton::clicked, this, &fraConverteren::optDecimaalNaarRomeins_Click);
     connect(optRomeinsNaarDecimaal, &QRadioButton::clicked, this, &fraConverteren::optRomeinsNaarDecimaal_Click);
     connect(cmdWissen, &QPushButton::clicked, this, &fraConverteren::cmdWissen_Click);
@@ -252,12 +258,18 @@ void fraConverteren::cmdWissen_Click()
 void fraConverteren::cmdConverteren_Click()
 {
     if (const auto melding = m_model.convert()) {
-        dialogs().message(this, melding->titel, melding->tekst, Dialogs::Icon::Exclamation);
-        txtInput->setFocus();
+        meld(*melding);
         return;
     }
     toonModel();
     announce(this, lblOutput->accessibleName()); // the answer appears away from the keyboard's place
+}
+
+// A refused number or paste: the box says why, and the pupil goes on in the input as it was.
+void fraConverteren::meld(const ConverterModel::Melding &melding)
+{
+    dialogs().message(this, melding.titel, melding.tekst, Dialogs::Icon::Exclamation);
+    txtInput->setFocus();
 }
 
 void fraConverteren::txtInput_Change()

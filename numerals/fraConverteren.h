@@ -12,16 +12,21 @@ class QRadioButton;
 
 namespace vorsani {
 
-// The number box of the converter. Every way text can get in (typing, the paste shortcut,
-// the context menu, the middle button, dropping, an input method) passes the model's key filter
-// first and only then the length limit, so pasted text obeys the same rules as typed text.
+// The number box of the converter. Typed text and an input method's text pass the model's key
+// filter, then the length limit. Text pasted in any way (the paste shortcut, the context menu, the
+// middle button, dropping) goes in whole, as typing would put it, or not at all: a paste the mode
+// does not take is refused with the mode's box, so no other number than the one pasted is converted.
 class ConverterInput : public QLineEdit {
     Q_OBJECT
 public:
     ConverterInput(ConverterModel &model, QWidget *parent = nullptr);
 
-    // Puts text in at the cursor as if pasted (replacing a selection), sanitised and within the limit.
-    void insertSanitised(const QString &raw);
+    // Puts text in at the cursor as if pasted (replacing a selection); blanks around it are no part
+    // of it. A paste the mode does not take leaves the box as it was and says why (pasteRefused).
+    void insertPasted(const QString &raw);
+
+signals:
+    void pasteRefused(const ConverterModel::Melding &melding);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -62,6 +67,7 @@ protected:
 private:
     void kiesMode(ConverterModel::Mode mode);
     void toonModel();
+    void meld(const ConverterModel::Melding &melding);
 
     ConverterModel m_model;
     QGroupBox *Frame2 = nullptr;

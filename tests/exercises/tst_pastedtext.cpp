@@ -1,6 +1,7 @@
 // Text of every script pasted where a pupil types: the converter's box and the answer boxes of
-// exercises 1 and 4. The converter admits only what a number in its direction can hold; an answer
-// box keeps what was pasted (up to its limit) and judges it as any wrong answer.
+// exercises 1 and 4. The converter takes a paste only when it is a number its direction can hold,
+// and says so otherwise; an answer box keeps what was pasted (up to its limit) and judges it as any
+// wrong answer.
 #include "ConverterModel.h"
 #include "Finders.h"
 #include "PupilState.h"
@@ -91,15 +92,12 @@ private slots:
         auto *input = child<QLineEdit>(&panel, "txtInput");
 
         paste(input, text);
-        const QRegularExpression admitted(roman ? QStringLiteral("^[IVXLCDM]*$") : QStringLiteral("^[0-9]*$"));
-        QVERIFY2(admitted.match(input->text()).hasMatch(), qPrintable(input->text()));
-        QVERIFY(input->text().size() <= input->maxLength());
-
-        QTest::mouseClick(child<QPushButton>(&panel, "cmdConverteren"), Qt::LeftButton);
-        // Either a result or the Dutch "oops" box; nothing else.
-        const QString result = child<QLabel>(&panel, "lblOutput")->text();
-        QVERIFY2(!result.isEmpty() || fake.dialogs.boxes.size() == 1, qPrintable(input->text()));
-        QVERIFY(fake.dialogs.boxes.size() <= 1);
+        // None of these is a number in either direction: the box stays empty and says so, in Dutch.
+        QCOMPARE(input->text(), QString());
+        QCOMPARE(fake.dialogs.boxes.size(), 1);
+        QCOMPARE(fake.dialogs.boxes.first().title,
+                 roman ? QStringLiteral("ONGELDIG Romeins getal !") : QStringLiteral("OEPS ! EEN FOUTJE !"));
+        QVERIFY(input->hasFocus());
     }
 
     void answerBoxes_data()

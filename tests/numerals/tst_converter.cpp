@@ -84,43 +84,37 @@ private slots:
         QCOMPARE(got ? QString(*got) : QString(), admitted);
     }
 
-    // Everything goes through the panel as a pupil would: typing, pasting, then the button or Enter.
+    // Everything goes through the panel as a pupil would: typing, then the button or Enter (pasting has its own table).
     void convert_data()
     {
         QTest::addColumn<bool>("roman");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("shown");  // what the box holds before converting
         QTest::addColumn<QString>("result"); // lblOutput afterwards, when no box
         QTest::addColumn<QString>("title");  // the box, when one is expected
         QTest::addColumn<QString>("text");
 
-        QTest::newRow("dec empty") << false << "" << "" << "" << "" << kOeps << kOepsText;
-        QTest::newRow("dec 0") << false << "0" << "" << "0" << "" << kOeps << kOepsText;
-        QTest::newRow("dec 0000") << false << "0000" << "" << "0000" << "" << kOeps << kOepsText;
-        QTest::newRow("dec 4000") << false << "4000" << "" << "4000" << "" << kOeps << kOepsText;
-        QTest::newRow("dec 9999") << false << "9999" << "" << "9999" << "" << kOeps << kOepsText;
-        QTest::newRow("dec 3999") << false << "3999" << "" << "3999" << "MMMCMXCIX" << "" << "";
-        QTest::newRow("dec 0042") << false << "0042" << "" << "0042" << "XLII" << "" << "";
-        QTest::newRow("dec junk swallowed") << false << "1a, .9" << "" << "19" << "XIX" << "" << "";
-        QTest::newRow("dec fifth digit refused") << false << "12345" << "" << "1234" << "MCCXXXIV" << "" << "";
-        QTest::newRow("dec pasted arabic-indic") << false << "" << QStringLiteral("١٢٣") << "" << "" << kOeps << kOepsText;
-        QTest::newRow("dec pasted spaced, cut after cleaning") << false << "" << "1 9 9 4 5" << "1994" << "MCMXCIV" << "" << "";
-        QTest::newRow("rom empty") << true << "" << "" << "" << "0" << "" << "";
-        QTest::newRow("rom IIII") << true << "IIII" << "" << "IIII" << "" << kOngeldig << kRegel2;
-        QTest::newRow("rom 3999") << true << "MMMCMXCIX" << "" << "MMMCMXCIX" << "3999" << "" << "";
-        QTest::newRow("rom typed small") << true << "mcmxciv" << "" << "MCMXCIV" << "1994" << "" << "";
-        QTest::newRow("rom A B Y swallowed") << true << "AXBIYV" << "" << "XIV" << "14" << "" << "";
-        QTest::newRow("rom pasted x i v") << true << "" << "x i v" << "XIV" << "14" << "" << "";
-        QTest::newRow("rom pasted emoji") << true << "" << QStringLiteral("\U0001F600xv\U0001F600") << "XV" << "15" << "" << "";
-        QTest::newRow("rom pasted arabic-indic") << true << "" << QStringLiteral("١٢٣") << "" << "0" << "" << "";
-        QTest::newRow("rom 17th letter refused") << true << "MMMDCCCLXXXVIIII" << "I" << "MMMDCCCLXXXVIIII" << "" << kOngeldig << kRegel2;
+        QTest::newRow("dec empty") << false << "" << "" << "" << kOeps << kOepsText;
+        QTest::newRow("dec 0") << false << "0" << "0" << "" << kOeps << kOepsText;
+        QTest::newRow("dec 0000") << false << "0000" << "0000" << "" << kOeps << kOepsText;
+        QTest::newRow("dec 4000") << false << "4000" << "4000" << "" << kOeps << kOepsText;
+        QTest::newRow("dec 9999") << false << "9999" << "9999" << "" << kOeps << kOepsText;
+        QTest::newRow("dec 3999") << false << "3999" << "3999" << "MMMCMXCIX" << "" << "";
+        QTest::newRow("dec 0042") << false << "0042" << "0042" << "XLII" << "" << "";
+        QTest::newRow("dec junk swallowed") << false << "1a, .9" << "19" << "XIX" << "" << "";
+        QTest::newRow("dec fifth digit refused") << false << "12345" << "1234" << "MCCXXXIV" << "" << "";
+        QTest::newRow("rom empty") << true << "" << "" << "0" << "" << "";
+        QTest::newRow("rom IIII") << true << "IIII" << "IIII" << "" << kOngeldig << kRegel2;
+        QTest::newRow("rom 3999") << true << "MMMCMXCIX" << "MMMCMXCIX" << "3999" << "" << "";
+        QTest::newRow("rom typed small") << true << "mcmxciv" << "MCMXCIV" << "1994" << "" << "";
+        QTest::newRow("rom 17th letter refused") << true << "MMMDCCCLXXXVIIIII" << "MMMDCCCLXXXVIIII" << "" << kOngeldig << kRegel2;
+        QTest::newRow("rom A B Y swallowed") << true << "AXBIYV" << "XIV" << "14" << "" << "";
+
     }
     void convert()
     {
         QFETCH(bool, roman);
         QFETCH(QString, typed);
-        QFETCH(QString, pasted);
         QFETCH(QString, shown);
         QFETCH(QString, result);
         QFETCH(QString, title);
@@ -129,10 +123,6 @@ private slots:
         if (roman)
             QTest::mouseClick(child<QRadioButton>(panel.get(), "optRomeinsNaarDecimaal"), Qt::LeftButton);
         QTest::keyClicks(input(), typed);
-        if (!pasted.isEmpty()) {
-            QGuiApplication::clipboard()->setText(pasted);
-            QTest::keySequence(input(), QKeySequence::Paste);
-        }
         QCOMPARE(input()->text(), shown);
 
         QTest::mouseClick(child<QPushButton>(panel.get(), "cmdConverteren"), Qt::LeftButton);
@@ -212,10 +202,10 @@ private slots:
         QVERIFY(input()->hasFocus());
     }
 
-    void otherRoutesAreFiltered()
+    void otherRoutesAreChecked()
     {
-        // The context menu's Paste; cleaned before the limit cuts it.
-        QGuiApplication::clipboard()->setText(QStringLiteral("x1 2 3 4"));
+        // The context menu's Paste.
+        QGuiApplication::clipboard()->setText(QStringLiteral(" 1234\r\n"));
         QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), input()->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(input(), &menuEvent);
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
@@ -229,26 +219,66 @@ private slots:
         menu->close();
         QCOMPARE(input()->text(), QStringLiteral("1234"));
 
-        // Text dropped from elsewhere.
+        // Text dropped from elsewhere: not a number, so the box stays as it was and says why.
         input()->clear();
         QMimeData dropped;
-        dropped.setText(QStringLiteral("a9,8 7 6"));
+        dropped.setText(QStringLiteral("9,876"));
         QDropEvent drop(QPointF(input()->width() - 5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
         // Without a real drag in progress the application does not deliver it; hand it to the box.
         static_cast<QObject *>(input())->event(&drop);
-        QCOMPARE(input()->text(), QStringLiteral("9876"));
-        QCOMPARE(panel->model().input(), QStringLiteral("9876"));
+        QCOMPARE(input()->text(), QString());
+        QCOMPARE(fake->dialogs.messages(),
+                 QStringList{"OEPS ! EEN FOUTJE !|Er is geen of een ongeldig getal ingevuld.\r\nVul a.u.b. een getal tussen 1 en 3999 in."});
     }
 
-    void pasteOverSelectionKeepsLimit()
+    // A paste goes in whole, as typed, or not at all: taking its digits alone, or cutting it at the
+    // limit, would convert a number the pupil never meant.
+    void pastesWholeOrNotAtAll_data()
     {
-        QTest::keyClicks(input(), "1234");
+        QTest::addColumn<bool>("roman");
+        QTest::addColumn<QString>("before");   // in the box, with "|" for the selection's ends
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");    // empty with a refusal
+        QTest::newRow("a number") << false << "" << "1999" << "1999";
+        QTest::newRow("over a selection") << false << "1|23|4" << "98" << "1984";
+        QTest::newRow("blanks and line end around it") << false << "" << "  42\n" << "42";
+        QTest::newRow("a decimal point") << false << "" << "1.5" << "";
+        QTest::newRow("a minus sign") << false << "" << "-5" << "";
+        QTest::newRow("a blank inside") << false << "" << "19 99" << "";
+        QTest::newRow("past the limit") << false << "" << "12345" << "";
+        QTest::newRow("past the limit with what is there") << false << "12" << "345" << "";
+        QTest::newRow("lower case numeral") << true << "" << "mcmxcix" << "MCMXCIX";
+        QTest::newRow("a numeral with a digit") << true << "" << "XI1" << "";
+        QTest::newRow("a word") << true << "" << "Mexico" << "";
+    }
+    void pastesWholeOrNotAtAll()
+    {
+        QFETCH(bool, roman);
+        QFETCH(QString, before);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        if (roman)
+            QTest::mouseClick(child<QRadioButton>(panel.get(), "optRomeinsNaarDecimaal"), Qt::LeftButton);
         auto *box = static_cast<ConverterInput *>(input());
-        box->setSelection(1, 2); // "23"
-        box->insertSanitised(QStringLiteral("x9 8 7"));
-        QCOMPARE(box->text(), QStringLiteral("1984"));
-        box->insertSanitised(QStringLiteral("abc")); // nothing admitted: nothing changes
-        QCOMPARE(box->text(), QStringLiteral("1984"));
+        const QStringList parts = before.split('|');
+        box->setText(parts.join(QString()));
+        if (parts.size() == 3)
+            box->setSelection(int(parts[0].size()), int(parts[1].size()));
+        else
+            box->end(false);
+
+        box->insertPasted(pasted);
+
+        if (!after.isEmpty()) {
+            QCOMPARE(box->text(), after);
+            QVERIFY(fake->dialogs.boxes.isEmpty());
+            return;
+        }
+        QCOMPARE(box->text(), parts.join(QString())); // as it was
+        QCOMPARE(fake->dialogs.boxes.size(), 1);
+        QCOMPARE(fake->dialogs.boxes.first().title,
+                 roman ? QStringLiteral("ONGELDIG Romeins getal !") : QStringLiteral("OEPS ! EEN FOUTJE !"));
+        QVERIFY(box->hasFocus());
     }
 };
 

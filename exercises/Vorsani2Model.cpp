@@ -158,7 +158,7 @@ QString Vorsani2Model::checkText() const
     QStringList lines;
     for (const Zin &zin : m_zinnen)
         lines << zin.lblZin1 + zin.txtWoord;
-    return QStringLiteral("De juiste oplossingen zijn :\n\n") + lines.join(QLatin1Char('\n'));
+    return QStringLiteral("De juiste oplossingen zijn :\r\n\r\n") + lines.join(QStringLiteral("\r\n"));
 }
 
 void Vorsani2Model::again()

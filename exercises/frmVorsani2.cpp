@@ -395,10 +395,8 @@ void frmVorsani2::SchikZinnen()
 {
     for (int i = 0; i < Vorsani2Model::Rows; ++i) {
         const int gapLeft = lblZin1[i]->x() + textWidth(lblZin1[i]) + tw(kLayout.gapAfterQuestion);
+        // A long sentence runs on over the picture, drawn straight onto it as every label is.
         placeText(lblZin2[i], gapLeft, lblZin1[i]->y());
-        // A long sentence runs on over the picture; there it keeps a plain ground to stay readable.
-        for (QLabel *part : {lblZin1[i], lblZin2[i]})
-            part->setAutoFillBackground(part->geometry().intersects(img01->geometry()));
     }
 }
 

@@ -47,6 +47,7 @@ private slots:
     void badDataAtOpening();
     void badDataAtNogEensGoesToTheMenu();
     void missingPicturesLeaveTheAreaEmpty();
+    void longSentencesLieOnThePicture();
     void frameIcons();
 };
 
@@ -537,6 +538,27 @@ void TestFrmVorsani2::missingPicturesLeaveTheAreaEmpty()
         QVERIFY(!child<QLabel>(o.window, name("lblZin1", i))->text().isEmpty());
         QVERIFY(!answerLabel(o.window, i)->text().isEmpty());
     }
+}
+
+// A sentence that runs on over the picture is drawn straight onto it: around its letters the
+// picture shows, not a ground of the screen's grey.
+void TestFrmVorsani2::longSentencesLieOnThePicture()
+{
+    Fixture f(1, 1, 2); // Roman numerals to their numbers
+    QVERIFY(f.folder.write(QStringLiteral("vorsani.txt"), QByteArray("14|XIV|MMMDCCCLXXXVIII|3888\r\n").repeated(80)));
+    Vorsani2Model model;
+    Opened o(model);
+    QVERIFY(o.ok());
+    QLabel *gap = gapLabel(o.window, 2);
+    const QRect picture = child<QLabel>(o.window, "img01")->geometry();
+    QVERIFY2(gap->geometry().intersects(picture), "the sentence should reach the picture");
+    // The gap's corner lies in the room left around its text for the focus frame: no letter there.
+    const QPoint corner = gap->geometry().bottomRight() - QPoint(1, 1);
+    QVERIFY(picture.contains(corner));
+    const QColor withGap = o.window->grab(QRect(gap->parentWidget()->mapTo(o.window, corner), QSize(1, 1))).toImage().pixelColor(0, 0);
+    gap->hide();
+    const QColor withoutGap = o.window->grab(QRect(gap->parentWidget()->mapTo(o.window, corner), QSize(1, 1))).toImage().pixelColor(0, 0);
+    QCOMPARE(withGap, withoutGap);
 }
 
 void TestFrmVorsani2::frameIcons()

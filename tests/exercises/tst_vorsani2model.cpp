@@ -279,16 +279,17 @@ void TestVorsani2Model::solutionsMessageText()
     model.check();
     QCOMPARE(solutions.count(), 1);
     QCOMPARE(Vorsani2Model::checkTitle(), QStringLiteral("DE JUISTE OPLOSSINGEN."));
-    QCOMPARE(solutions.first().first().toString(), QStringLiteral("De juiste oplossingen zijn :\n\n"
-                                      "38   =  XXXVIII\n"
-                                      "76   =  LXXVI\n"
-                                      "114   =  CXIV\n"
-                                      "152   =  CLII\n"
-                                      "190   =  CXC\n"
-                                      "228   =  CCXXVIII\n"
-                                      "266   =  CCLXVI\n"
-                                      "304   =  CCCIV\n"
-                                      "342   =  CCCXLII\n"
+    // Line breaks as CR LF, as in every other box.
+    QCOMPARE(solutions.first().first().toString(), QStringLiteral("De juiste oplossingen zijn :\r\n\r\n"
+                                      "38   =  XXXVIII\r\n"
+                                      "76   =  LXXVI\r\n"
+                                      "114   =  CXIV\r\n"
+                                      "152   =  CLII\r\n"
+                                      "190   =  CXC\r\n"
+                                      "228   =  CCXXVIII\r\n"
+                                      "266   =  CCLXVI\r\n"
+                                      "304   =  CCCIV\r\n"
+                                      "342   =  CCCXLII\r\n"
                                       "380   =  CCCLXXX"));
 }
 

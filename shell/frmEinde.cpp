@@ -19,6 +19,44 @@ namespace {
 
 constexpr int kTimer1Interval = 3500;
 
+// The name stands beside "Bedankt," (at 7560, 600 twips), up to the play area's right edge and
+// above the thanks below it (at 1200).
+constexpr TwRect kNaamRoom{7560, 600, kPlayAreaWidth - 120 - 7560, 1200 - 600};
+constexpr double kNaamPoints = 20;
+// The smallest the name may become; the thanks below it are this size too.
+constexpr double kNaamLeastPoints = 12;
+
+// The name in the designed large font, the label as wide as the name. A name too long for the
+// room gets a smaller font on the same line as "Bedankt,", and if need be a second line, so the
+// whole name stays readable on the screen (at the designed size too); what even two lines cannot
+// hold is cut off by the room, never drawn over the other texts.
+void showName(QLabel *lblNaam, const QString &naam, const QLabel *bedankt)
+{
+    lblNaam->setTextFormat(Qt::PlainText);
+    lblNaam->setText(naam);
+    const QRect room = twRect(kNaamRoom);
+    Font font = Font::arial(kNaamPoints).bold();
+    lblNaam->setFont(font);
+    lblNaam->adjustSize(); // grows with the name
+    if (lblNaam->width() <= room.width())
+        return;
+    while (font.points() > kNaamLeastPoints && QFontMetrics(font).horizontalAdvance(naam) > room.width())
+        font = font.withPoints(font.points() - 1);
+    lblNaam->setFont(font);
+    const QFontMetrics fitted(font);
+    if (fitted.horizontalAdvance(naam) <= room.width()) {
+        // One line: its letters stand on the line of "Bedankt,".
+        const QFontMetrics designed(bedankt->font());
+        const int baseline = bedankt->y() + (bedankt->height() - designed.height()) / 2 + designed.ascent();
+        lblNaam->adjustSize();
+        lblNaam->move(room.x(), baseline - (lblNaam->height() - fitted.height()) / 2 - fitted.ascent());
+        return;
+    }
+    lblNaam->setWordWrap(true);
+    lblNaam->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblNaam->setGeometry(room);
+}
+
 class EndNow final : public ProgramEnd {
 public:
     void end() override
@@ -63,14 +101,12 @@ frmEinde::frmEinde(QWidget *parent)
 {
     pictureArea(playArea(), "imgEinde", {0, 120, 5655, 8175}, QStringLiteral("vorsani4.gif"));
 
-    label(playArea(), "Label2", QStringLiteral("Bedankt,"), TwRect{5640, 600, 1815, 495}, Font::arial(20).bold(),
-          Colour::DeepBlue);
+    const QLabel *bedankt = label(playArea(), "Label2", QStringLiteral("Bedankt,"), TwRect{5640, 600, 1815, 495},
+                                  Font::arial(kNaamPoints).bold(), Colour::DeepBlue);
 
-    const QString naam = naamOfVriendje(pupil().Naam);
-    QLabel *lblNaam = label(playArea(), "lblNaam", QString(), TwPoint{7560, 600}, Font::arial(20).bold(), Colour::DeepRed);
-    lblNaam->setTextFormat(Qt::PlainText);
-    lblNaam->setText(naam);
-    lblNaam->adjustSize(); // grows with the name, however long
+    QLabel *lblNaam = label(playArea(), "lblNaam", QString(), TwPoint{7560, 600}, Font::arial(kNaamPoints).bold(),
+                            Colour::DeepRed);
+    showName(lblNaam, naamOfVriendje(pupil().Naam), bedankt);
 
     auto *label1 = new PhraseLabel(
         QStringLiteral("Vond je het de moeite waard ?                  Fijn zo !                "

@@ -1,5 +1,6 @@
 // What the shell does with input nobody planned for: pictures that are not pictures, and names
 // no child would type but someone will paste.
+#include "Twips.h"
 #include "Dialogs.h"
 #include "Folders.h"
 #include "Installed.h"
@@ -109,8 +110,8 @@ private slots:
         QCOMPARE(!area.pixmap().isNull(), shown);
     }
 
-    // Whatever the pupil types or pastes at the name prompt is kept as typed and shown whole on
-    // the farewell screen, through the real prompt.
+    // Whatever the pupil types or pastes at the name prompt is kept as typed and shown on the
+    // farewell screen as plain text, through the real prompt, never over the screen's other texts.
     void names_data()
     {
         QTest::addColumn<QString>("naam");
@@ -157,7 +158,8 @@ private slots:
         auto *lblNaam = einde.findChild<QLabel *>(QStringLiteral("lblNaam"));
         QCOMPARE(lblNaam->text(), naam);
         QCOMPARE(lblNaam->textFormat(), Qt::PlainText);
-        QVERIFY(lblNaam->width() >= lblNaam->fontMetrics().horizontalAdvance(naam));
+        QVERIFY(lblNaam->geometry().bottom() < einde.findChild<QLabel *>(QStringLiteral("Label1"))->y());
+        QVERIFY(lblNaam->geometry().right() < tw(kPlayAreaWidth));
         einde.repaint(); // painting the long or mixed text must not fail either
     }
 };

@@ -136,8 +136,11 @@ private slots:
         QTest::newRow("name") << "Jan" << "Jan";
         QTest::newRow("spaces") << "   " << "   ";
         QTest::newRow("none") << QString() << "vriendje";
+        QTest::newRow("twenty capitals") << "MAXIMILIAAN WOUTERSE" << "MAXIMILIAAN WOUTERSE";
         QTest::newRow("long") << "Jan-Willem Alexander Frederik van Oranje" << "Jan-Willem Alexander Frederik van Oranje";
     }
+    // The whole name is readable beside "Bedankt,": within the screen's play area, above the thanks
+    // below it, never smaller than they are.
     void farewellName()
     {
         QFETCH(QString, naam);
@@ -146,8 +149,13 @@ private slots:
         frmEinde einde;
         auto *lblNaam = einde.findChild<QLabel *>("lblNaam");
         QCOMPARE(lblNaam->text(), shown);
-        // The label grows with the name; nothing is cut off.
-        QVERIFY(lblNaam->width() >= lblNaam->fontMetrics().horizontalAdvance(shown));
+        QCOMPARE(lblNaam->x(), tw(7560));
+        QVERIFY2(lblNaam->geometry().right() < tw(kPlayAreaWidth), qPrintable(QString::number(lblNaam->geometry().right())));
+        QVERIFY(lblNaam->geometry().bottom() < einde.findChild<QLabel *>("Label1")->y());
+        QVERIFY(lblNaam->font().pointSizeF() >= einde.findChild<QLabel *>("Label1")->font().pointSizeF());
+        const int flags = lblNaam->wordWrap() ? Qt::TextWordWrap : 0;
+        const QRect needed = lblNaam->fontMetrics().boundingRect(lblNaam->contentsRect(), flags, shown);
+        QVERIFY2(lblNaam->contentsRect().contains(needed), qPrintable(shown)); // nothing is cut off
     }
 
     void farewellEndsTheProgram()

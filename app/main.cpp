@@ -5,6 +5,7 @@
 #include "MemoryGiveBack.h"
 #include "MuziekHost.h"
 #include "Pictures.h"
+#include "QtDutch.h"
 #include "frmIntro.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(VORSANI_VERSION));
     QApplication::setOrganizationDomain(QStringLiteral("talmiq.be"));
     QGuiApplication::setDesktopFileName(QStringLiteral("be.talmiq.vorsani"));
+    vorsani::installQtDutch();
     // Before any font or window: every size follows from the factor.
     const QScreen *screen = QGuiApplication::primaryScreen();
     vorsani::setFitFactor(vorsani::chooseFitFactor(screen ? screen->availableGeometry().size() : QSize(),

@@ -21,8 +21,12 @@ install_missing() {
 mapfile -t wanted < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$root/scripts/packages.txt")
 install_missing "${wanted[@]}"
 
-build() { # build <dir> [cmake options...]
+# build <dir> [cmake options...]: configures and builds. Of configure's output only the feature
+# summary shows (which optional parts, such as tests, are left out and why); warnings and errors
+# go to standard error as ever.
+build() {
   local dir=$1; shift
-  cmake -S "$root" -B "$root/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" > /dev/null
+  cmake -S "$root" -B "$root/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" |
+    sed -En '/^-- (Vorsani: optional parts|The following features have been)/,/^-- Configuring done/{/^-- Configuring done/!p}'
   cmake --build "$root/$dir" --parallel "$(nproc)"
 }

@@ -6,14 +6,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 seconds=${1:-600}
 # clang and its fuzzer runtime are needed here only, so they are not in packages.txt.
-fuzz_missing=()
-for p in clang libclang-rt-14-dev; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fuzz_missing+=("$p")
-done
-if ((${#fuzz_missing[@]})); then
-  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${fuzz_missing[@]}"
-fi
+install_missing clang libclang-rt-14-dev
 export CC=clang CXX=clang++
 build build-fuzz -DVORSANI_FUZZ=ON -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 export ASAN_OPTIONS=detect_leaks=0:halt_on_error=1

@@ -7,19 +7,26 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 sudo_cmd=()
 if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
 
-mapfile -t wanted < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$root/scripts/packages.txt")
-missing=()
-for p in "${wanted[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
+# install_missing <package>...: installs those of the packages that are not installed yet.
+install_missing() {
+  local p missing=()
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  ((${#missing[@]})) || return 0
   echo "Installing: ${missing[*]}"
   "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
   "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+}
+mapfile -t wanted < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$root/scripts/packages.txt")
+install_missing "${wanted[@]}"
 
-build() { # build <dir> [cmake options...]
+# build <dir> [cmake options...]: configures and builds. Of configure's output only the feature
+# summary shows (which optional parts, such as tests, are left out and why); warnings and errors
+# go to standard error as ever.
+build() {
   local dir=$1; shift
-  cmake -S "$root" -B "$root/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" > /dev/null
+  cmake -S "$root" -B "$root/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" |
+    sed -En '/^-- (Vorsani: optional parts|The following features have been)/,/^-- Configuring done/{/^-- Configuring done/!p}'
   cmake --build "$root/$dir" --parallel "$(nproc)"
 }

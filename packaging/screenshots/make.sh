@@ -2,7 +2,8 @@
 # Makes the three screenshots the AppStream metadata names, at the designed size of 800 x 600,
 # by walking the real program through on a virtual screen (tests/app/desktop_check.sh).
 # They are published under <VORSANI_URL_OPEN>vorsani/ with the same names.
-# Usage: packaging/screenshots/make.sh [build folder]   (needs Xvfb, xdotool, ImageMagick, openbox)
+# Usage: packaging/screenshots/make.sh [build folder]
+#   (needs Xvfb, xdotool, ImageMagick, openbox, dbus-daemon, at-spi2-core and gir1.2-atspi-2.0)
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -10,7 +11,7 @@ build=$(cd "${1:-$root/build}" && pwd)
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
 
-VORSANI_SCALE=1 VORSANI_WALK_SHOTS=$shots xvfb-run -a -s "-screen 0 800x600x24" \
+VORSANI_SCALE=1 VORSANI_WALK_SHOTS=$shots bash "$root/tests/app/a11y/session.sh" --size 800x600x24 -- \
   bash "$root/tests/app/desktop_check.sh" "$build/program/vorsani"
 
 # Walk picture -> published name.

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QDir>
-#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 
 // A PulseAudio server of the test's own with a null sink, on a socket in a folder of its own,
 // so that a test may take the sound away (as when a server dies) without touching the one the
-// other tests share. Started as scripts/pulse.sh starts the shared one.
+// other tests share. Started by scripts/pulse.sh, as the shared one is: the script becomes the
+// server, so this process is the server's.
 class SoundServer {
 public:
     ~SoundServer() { crash(); }
@@ -18,37 +17,20 @@ public:
     // False when pulseaudio is not installed or does not come up.
     bool start()
     {
-        const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
-        if (pulseaudio.isEmpty() || !m_dir.isValid())
+        const QString bash = QStandardPaths::findExecutable(QStringLiteral("bash"));
+        if (bash.isEmpty() || !m_dir.isValid())
             return false;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("PULSE_SERVER"));
-        env.insert(QStringLiteral("HOME"), m_dir.path());
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
-        m_server.setProcessEnvironment(env);
-        m_server.setProgram(pulseaudio);
-        m_server.setArguments({QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-                               QStringLiteral("-n"), QStringLiteral("--use-pid-file=no"),
-                               QStringLiteral("--log-target=file:") + m_dir.filePath(QStringLiteral("log")),
-                               QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=test_null"),
-                               QStringLiteral("-L"),
-                               QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket()});
+        m_server.setProgram(bash);
+        m_server.setArguments({script(), QStringLiteral("serve"), m_dir.path()});
         m_server.setStandardInputFile(QProcess::nullDevice());
         m_server.setStandardOutputFile(QProcess::nullDevice());
         m_server.setStandardErrorFile(QProcess::nullDevice());
         m_server.start();
         if (!m_server.waitForStarted(5000))
             return false;
-        QElapsedTimer waited;
-        waited.start();
-        while (!QFileInfo::exists(socket())) {
-            if (m_server.state() != QProcess::Running || waited.elapsed() > 5000)
-                return false;
-            QThread::msleep(20);
-        }
-        QThread::msleep(200); // the socket is there before the server answers on it
-        return m_server.state() == QProcess::Running;
+        const int ready = QProcess::execute(bash, {script(), QStringLiteral("ready"), m_dir.path(),
+                                                   QString::number(m_server.processId())});
+        return ready == 0 && m_server.state() == QProcess::Running;
     }
 
     // Ends the server at once, as a crash or a pulled device does.
@@ -78,6 +60,7 @@ public:
     }
 
 private:
+    static QString script() { return QStringLiteral(VORSANI_PULSE_SCRIPT); }
     QString socket() const { return m_dir.filePath(QStringLiteral("native")); }
 
     QTemporaryDir m_dir;

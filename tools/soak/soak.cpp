@@ -6,8 +6,9 @@
 //                 and heap after every cycle, to see where they level off
 // A second argument scales the rounds (soak 2 10 runs 10,000 rounds; soak screens 2 runs 60 cycles).
 // A third narrows the screens to soak: any of h (help), 1 to 4 (the exercises), i (the converter).
-// Dialogs, sound and the memory game's pause are stand-ins that keep nothing, so whatever grows
-// belongs to the program. Run from anywhere: it works in the program folder beside the build.
+// Dialogs, sound and the memory game's pause are the tests' fakes, emptied after every round, so
+// whatever grows belongs to the program. Run from anywhere: it works in the program folder beside
+// the build.
 #include "DataFile.h"
 #include "Dialogs.h"
 #include "Folders.h"
@@ -21,6 +22,11 @@
 #include "frmVorsani2.h"
 #include "frmVorsani3.h"
 #include "frmVorsani4.h"
+#include "FakeDialogs.h"
+#include "FakeMusic.h"
+#include "FakeNavigator.h"
+#include "FakeSound.h"
+#include "FakeWaiter.h"
 #include "Vorsani1Model.h"
 #include "Vorsani2Model.h"
 #include "Vorsani3Model.h"
@@ -47,44 +53,26 @@ namespace {
 
 int scale = 1;
 
-class QuietDialogs final : public Dialogs {
-public:
-    void message(QWidget *, const QString &, const QString &, Icon) override {}
-    std::optional<QString> prompt(QWidget *, const QString &, const QString &) override { return QString(); }
-};
+// The tests' fakes stand in for dialogs, sound, the memory game's pause and the roads between
+// screens. They remember what they were asked; forget() empties them after every round, so that
+// what grows belongs to the program.
+struct StandIns {
+    fakes::Dialogs dialogs;
+    fakes::SoundPlayer sound;
+    fakes::Waiter waiter; // installs itself
+    fakes::Navigator navigator;
+    fakes::Music music;
 
-class QuietSound final : public SoundPlayer {
-public:
-    void play(const QByteArray &) override {}
+    void forget()
+    {
+        dialogs.boxes = {};
+        dialogs.prompts = {};
+        sound.played = {};
+        waiter.waits = {};
+        navigator.roads = {};
+        music.calls = {};
+    }
 };
-
-class NoWait final : public Waiter {
-public:
-    void wait(int) override {}
-};
-
-class Silence final : public MusicControl {
-public:
-    void StartMuziek() override {}
-    void MuziekAanUit() override {}
-    void KiesMuziek() override {}
-    QString txtMuziek() const override { return {}; }
-    void setTxtMuziek(const QString &) override {}
-};
-
-// Goes nowhere: every screen of a cycle is opened and closed by the soak itself.
-class Nowhere final : public Navigator {
-public:
-    QWidget *openMenu() override { return nullptr; }
-    void openDirectionDialog() override {}
-    void openExercise(int) override {}
-    void openInfo() override {}
-    void openAgreement() override {}
-    void openFarewell() override {}
-    void openHelp(HelpKind) override {}
-    void closeHelp(HelpKind) override {}
-};
-
 double residentMegabytes()
 {
     long pages = 0, resident = 0;
@@ -117,8 +105,9 @@ std::size_t heapInUse()
     return mallinfo2().uordblks;
 }
 
-// Runs `round` n times and prints the heap after the first tenth and at the end.
-int soak(const char *what, int n, const std::function<void(int)> &round)
+// Runs `round` n times, the stand-ins emptied after each, and prints the heap after the first tenth
+// and at the end.
+int soak(StandIns &stand, const char *what, int n, const std::function<void(int)> &round)
 {
     n *= scale;
     const int warmUp = n / 10;
@@ -126,6 +115,7 @@ int soak(const char *what, int n, const std::function<void(int)> &round)
     std::size_t start = 0;
     for (int i = 0; i < n; ++i) {
         round(i);
+        stand.forget();
         if (i + 1 == warmUp) {
             QCoreApplication::processEvents();
             start = heapInUse();
@@ -187,29 +177,27 @@ int main(int argc, char **argv)
     setProgramFolder(programDir);
     QDir::setCurrent(programDir);
 
-    QuietDialogs dialogs;
-    QuietSound sound;
-    NoWait noWait;
-    const Seam<Dialogs>::Installed dialogsInstalled(dialogs);
-    const Seam<SoundPlayer>::Installed soundInstalled(sound);
-    const Seam<Waiter>::Installed waiterInstalled(noWait);
+    StandIns stand;
+    stand.dialogs.answer = QString(); // a prompt is answered, with nothing
+    const Seam<Dialogs>::Installed dialogsInstalled(stand.dialogs);
+    const Seam<SoundPlayer>::Installed soundInstalled(stand.sound);
 
     if (what == QLatin1String("help")) {
         HelpWindow window(HelpOefening1);
         window.show();
-        return soak("help", 18000, [&](int) { window.tmrVeld_Timer(); });
+        return soak(stand, "help", 18000, [&](int) { window.tmrVeld_Timer(); });
     }
     if (what == QLatin1String("1")) {
         Vorsani1Model model;
         if (!model.open(Richting::NaarRomeins))
             return 2;
-        return soak("exercise1", 1000, [&](int i) { answerSeries(model, i % 2 ? QStringLiteral("XII") : QString()); });
+        return soak(stand, "exercise1", 1000, [&](int i) { answerSeries(model, i % 2 ? QStringLiteral("XII") : QString()); });
     }
     if (what == QLatin1String("4")) {
         Vorsani4Model model;
         if (!model.open(Richting::NaarRomeins))
             return 2;
-        return soak("exercise4", 1000, [&](int i) {
+        return soak(stand, "exercise4", 1000, [&](int i) {
             model.pick(i % 5);
             model.nextPicture();
             answerSeries(model, model.txtAntwoord());
@@ -219,7 +207,7 @@ int main(int argc, char **argv)
         Vorsani2Model model;
         if (!model.open(Richting::NaarRomeins))
             return 2;
-        return soak("exercise2", 1000, [&](int) {
+        return soak(stand, "exercise2", 1000, [&](int) {
             placeEveryRow(model);
             model.nextPicture();
             model.check();
@@ -235,7 +223,7 @@ int main(int argc, char **argv)
         QObject::connect(&model, &Vorsani3Model::boardDone, &model, &Vorsani3Model::closeEndMessage);
         // A round is one turn: a found pair every other turn, a miss between; a board ends after
         // six pairs and the next one is dealt.
-        return soak("exercise3", 1000, [&](int i) {
+        return soak(stand, "exercise3", 1000, [&](int i) {
             const auto [a, b] = nextTurn(model, i % 2 == 0);
             if (a < 0 || b < 0) {
                 model.closeSettings();
@@ -246,10 +234,9 @@ int main(int argc, char **argv)
         });
     }
     if (what == QLatin1String("screens")) {
-        Nowhere nowhere;
-        const Seam<Navigator>::Installed navigatorInstalled(nowhere);
-        Silence silence;
-        const Seam<MusicControl>::Installed musicInstalled(silence);
+        // Goes nowhere: every screen of a cycle is opened and closed by the soak itself.
+        const Seam<Navigator>::Installed navigatorInstalled(stand.navigator);
+        const Seam<MusicControl>::Installed musicInstalled(stand.music);
         // As in the program, one model per exercise for the whole run; only the windows are made anew.
         Vorsani1Model m1;
         Vorsani2Model m2;
@@ -320,6 +307,7 @@ int main(int argc, char **argv)
                 }
             });
             }
+            stand.forget();
             std::printf("%5d  %11.1f  %7.1f\n", cycle, residentMegabytes(), double(heapInUse()) / (1024.0 * 1024.0));
             std::fflush(stdout);
         }

@@ -43,14 +43,20 @@ chmod 700 "$XDG_RUNTIME_DIR"
 # No settings daemon: GSettings keeps its values in memory.
 export GSETTINGS_BACKEND=memory NO_AT_BRIDGE=0 GTK_A11Y=atspi
 
-# A free display number.
-n=${VORSANI_A11Y_DISPLAY:-70}
-while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-Xvfb ":$n" -screen 0 "$size" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+# A free display number, chosen by Xvfb itself (it takes the first one whose lock it can make), so
+# that sessions started side by side (ctest -j) never race for one. It writes the number once it
+# accepts connections.
+Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
+n=
+for _ in $(seq 1 100); do
+  n=$(head -n 1 "$work/display" 2>/dev/null)
+  [ -n "$n" ] && break
+  kill -0 "${pids[-1]}" 2>/dev/null || break
+  sleep 0.1
+done
+[ -n "$n" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=:$n
-for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 if command -v openbox >/dev/null; then
   openbox >/dev/null 2>&1 &
   pids+=($!)

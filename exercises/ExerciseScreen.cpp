@@ -1,11 +1,13 @@
 #include "ExerciseScreen.h"
 
+#include "Announcer.h"
 #include "DataFailure.h"
 #include "ExerciseModel.h"
 #include "Pictures.h"
 #include "PupilState.h"
 
 #include <QLabel>
+#include <QShowEvent>
 #include <QTimer>
 
 namespace vorsani {
@@ -48,6 +50,15 @@ QLabel *ExerciseScreen::buildImg01(const TwRect &where, bool border)
     connect(&m_exercise, &ExerciseModel::img01Changed, this, [this](const QString &name) { loadPicture(img01, name); });
     loadPicture(img01, m_exercise.img01Picture());
     return img01;
+}
+
+void ExerciseScreen::showEvent(QShowEvent *event)
+{
+    ScreenFrame::showEvent(event);
+    if (event->spontaneous() || m_openingSaid)
+        return;
+    m_openingSaid = true;
+    QTimer::singleShot(800, this, [this] { announce(this, openingWords()); });
 }
 
 void ExerciseScreen::Timer1_Timer()

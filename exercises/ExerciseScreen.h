@@ -25,11 +25,17 @@ protected:
     // img01 at `where`, beneath every control, showing the model's picture as it changes.
     QLabel *buildImg01(const TwRect &where, bool border = false);
 
+    // Said once, a moment after the screen first shows (when it and the control with the keyboard
+    // have been read out): how the exercise is played with the keys, and where it starts.
+    virtual QString openingWords() const = 0;
+    void showEvent(QShowEvent *event) override;
+
     QLabel *img01 = nullptr;
     QTimer *Timer1 = nullptr;
 
 private:
     ExerciseModel &m_exercise;
+    bool m_openingSaid = false;
 };
 
 // The one way an exercise opens: the pictures it cannot do without are there and its model opens

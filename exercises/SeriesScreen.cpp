@@ -14,8 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
-#include <QTimer>
 
 namespace vorsani {
 
@@ -121,6 +119,7 @@ void SeriesScreen::buildAnswerBox(const SeriesLayout &layout)
     txtAntwoord->setAlignment(Qt::AlignCenter);
     txtAntwoord->setFont(Font::arial(14).bold());
     setSpoken(txtAntwoord, QStringLiteral("Je antwoord"));
+    markFocus(txtAntwoord);
     connect(txtAntwoord, &QLineEdit::textEdited, &model, &SeriesModel::setAntwoord);
 }
 
@@ -143,14 +142,10 @@ void SeriesScreen::connectModel()
     connect(&model, &SeriesModel::seriesEnded, this, &SeriesScreen::showEndMessage);
 }
 
-void SeriesScreen::showEvent(QShowEvent *event)
+// The keys, then the first question.
+QString SeriesScreen::openingWords() const
 {
-    ScreenFrame::showEvent(event);
-    // The first question is said once the screen and the answer box have been read out.
-    if (!event->spontaneous() && !m_questionSaid) {
-        m_questionSaid = true;
-        QTimer::singleShot(800, this, [this] { announce(this, lblVraag->accessibleName()); });
-    }
+    return answeringKeys() + QLatin1Char(' ') + lblVraag->accessibleName();
 }
 
 void SeriesScreen::imgInstellen_Click()
@@ -214,18 +209,20 @@ void SeriesScreen::refresh()
 }
 
 // What the pictures and numbers say, in words a screen reader reads: the question, the face, the
-// score and the right answer.
+// score and the right answer. The answer box carries the question, so it can be heard again.
 void SeriesScreen::speakJudgement()
 {
-    setSpoken(lblVraag, model.lblOpgave() + QLatin1Char(' ') + model.lblVraag());
-    const QString face = model.lastJudgedRight() ? QStringLiteral("Juist!") : QStringLiteral("Fout");
+    const QString question = model.lblOpgave() + QLatin1Char(' ') + model.lblVraag();
+    setSpoken(lblVraag, question);
+    setSpoken(txtAntwoord, QStringLiteral("Je antwoord"), question);
+    const QString face = model.lastJudgedRight() ? QStringLiteral("Juist!") : QStringLiteral("Fout!");
     setSpoken(imgControle, model.faceShown() ? face : QString());
     setSpoken(lblScore, QStringLiteral("JE SCORE IS %1 op %2").arg(model.Score()).arg(model.AantalGemaakt()));
     const bool solution = model.solutionShown() && !model.lblOplossing().isEmpty();
     setSpoken(lblOplossing, solution ? lblOplossing2->text() + QLatin1Char(' ') + model.lblOplossing() : QString());
     // The button that takes the focus after a judgement tells the judgement too.
     if (model.faceShown()) {
-        const QString said = solution ? face + QLatin1Char(' ') + lblOplossing->accessibleName() : face;
+        const QString said = solution ? face + QLatin1Char(' ') + lblOplossing->accessibleName() + QLatin1Char('.') : face;
         setSpoken(cmdVolgende, cmdVolgende->text(), said);
     }
 }

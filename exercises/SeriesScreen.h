@@ -37,7 +37,9 @@ protected:
 
     virtual void refresh();
     void keyPressEvent(QKeyEvent *event) override;
-    void showEvent(QShowEvent *event) override;
+    QString openingWords() const override;
+    // How a question is answered with the keys, said before the first question.
+    virtual QString answeringKeys() const = 0;
 
     // The font of the exercise buttons.
     static Font buttonFont() { return Font::arial(13).bold(); }
@@ -73,7 +75,6 @@ private:
     QLabel *lblOplossing = nullptr;
     QGroupBox *fraInstellen2 = nullptr;
     std::array<QRadioButton *, 3> opt{};
-    bool m_questionSaid = false;
 };
 
 } // namespace vorsani

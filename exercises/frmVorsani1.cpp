@@ -1,6 +1,7 @@
 #include "frmVorsani1.h"
 
 #include "Accessible.h"
+#include "Announcer.h"
 #include "Twips.h"
 #include "Vorsani1Model.h"
 
@@ -42,14 +43,23 @@ frmVorsani1::frmVorsani1(Vorsani1Model &model, QWidget *parent)
 
 void frmVorsani1::cmdWissen_Click()
 {
-    model.clearAnswer();
+    // The keyboard goes back first, so what is said follows the pupil to the emptied box.
     txtAntwoord->setFocus();
+    model.clearAnswer();
+    announce(this, QStringLiteral("Je antwoord is gewist."));
+}
+
+QString frmVorsani1::answeringKeys() const
+{
+    return QStringLiteral("Tik je antwoord in en druk op Enter: Enter kijkt het na, nog eens Enter geeft de "
+                          "volgende vraag.");
 }
 
 void frmVorsani1::refresh()
 {
     SeriesScreen::refresh();
     showFitted(lblAntwoord, model.lblAntwoord(), 18, lblAntwoord->width() - px(8));
+    setSpoken(lblAntwoord, model.lblAntwoord());
     cmdWissen->setVisible(model.juistShown());
     cmdWissen->setEnabled(model.juistShown());
 }

@@ -14,6 +14,7 @@ public:
 
 protected:
     void refresh() override;
+    QString answeringKeys() const override;
 
 private:
     void cmdWissen_Click();

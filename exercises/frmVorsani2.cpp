@@ -348,10 +348,7 @@ void frmVorsani2::buildAnswerColumn()
     for (int k = 0; k < Vorsani2Model::Rows; ++k) {
         auto *answer = new AnswerLabel(playArea(), k);
         connect(answer, &AnswerLabel::pressed, this, [this, k] { lblAntwoord_MouseDown(k); });
-        connect(answer, &ClickLabel::clicked, this, [this, k] {
-            if (model.pickUp(k))
-                focusFirstEmptyGap();
-        });
+        connect(answer, &ClickLabel::clicked, this, [this, k] { lblAntwoord_KeyPress(k); });
         lblAntwoord[k] = answer;
     }
 }
@@ -405,6 +402,7 @@ void frmVorsani2::refresh()
     for (int i = 0; i < Vorsani2Model::Rows; ++i) {
         const Zin &zin = model.zin(i);
         lblZin1[i]->setText(zin.lblZin1);
+        setSpoken(lblZin1[i], zin.lblZin1);
         lblZin1[i]->resize(textWidth(lblZin1[i]), QFontMetrics(lblZin1[i]->font()).height());
         lblZin2[i]->setText(zin.lblZin2);
         setTextColour(lblZin2[i], zin.markedWrong() ? Colour::DarkRed : Colour::DarkBlue);
@@ -419,7 +417,11 @@ void frmVorsani2::refresh()
         label->setText(answer.text);
         placeText(label, tw(kLayout.antwoordX), tw(rowTop(k)));
         label->setEnabled(answer.enabled);
-        label->setSelected(answer.enabled && model.MagPlaatsen() && model.txtAntwoord() == k);
+        const bool pickedUp = answer.enabled && model.MagPlaatsen() && model.txtAntwoord() == k;
+        label->setSelected(pickedUp);
+        setSpoken(label, answer.text, !answer.enabled ? QStringLiteral("al gebruikt")
+                                      : pickedUp      ? QStringLiteral("opgepakt")
+                                                      : QStringLiteral("Spatie pakt het op"));
     }
 
     showButton(cmdControleer, model.controleerShown());
@@ -436,10 +438,12 @@ void frmVorsani2::speakRow(int i)
 {
     const Zin &zin = model.zin(i);
     const QString mark = zin.imgVinkje == Vorsani2Model::Mark::Juist ? QStringLiteral("Juist!")
-                         : zin.imgVinkje == Vorsani2Model::Mark::Fout ? QStringLiteral("Fout")
+                         : zin.imgVinkje == Vorsani2Model::Mark::Fout ? QStringLiteral("Fout!")
                                                                        : QString();
     setSpoken(imgVinkje[i], mark);
-    setSpoken(lblZin2[i], zin.lblZin1 + QLatin1Char(' ') + zin.lblZin2, mark.isEmpty() ? QStringLiteral("stippellijntje") : mark);
+    const bool empty = zin.lblZin2 == Vorsani2Model::gap();
+    const QString state = !mark.isEmpty() ? mark : empty ? QStringLiteral("stippellijntje") : QStringLiteral("ingevuld");
+    setSpoken(lblZin2[i], zin.lblZin1 + QLatin1Char(' ') + zin.lblZin2, state);
 }
 
 void frmVorsani2::focusFirstEmptyGap()
@@ -469,10 +473,31 @@ void frmVorsani2::lblAntwoord_MouseDown(int k)
         static_cast<AnswerLabel *>(lblAntwoord[k])->armDrag();
 }
 
+// Enter or Space on an answer: picked up, the keyboard goes on to the first gap still open.
+void frmVorsani2::lblAntwoord_KeyPress(int k)
+{
+    if (!model.pickUp(k)) {
+        if (model.MagPlaatsen())
+            announce(this, QStringLiteral("Dat getal staat al in een zin."));
+        return;
+    }
+    announce(this, QStringLiteral("%1 opgepakt").arg(model.antwoord(k).text));
+    focusFirstEmptyGap();
+}
+
 void frmVorsani2::lblZin2_DragDrop(int i)
 {
-    if (!model.place(i))
+    if (!model.place(i)) {
+        // Said for a gap that cannot take anything now, so a keyboard pupil knows why nothing moved.
+        if (!model.MagPlaatsen())
+            return;
+        const int k = model.txtAntwoord();
+        announce(this, !model.canPlace(i) ? QStringLiteral("Dit stippellijntje is al ingevuld.")
+                       : k < 0 || !model.antwoord(k).enabled
+                           ? QStringLiteral("Pak eerst een getal op uit de kolom rechts.")
+                           : QString());
         return;
+    }
     // Said at once, as a sighted pupil sees the number land in its sentence.
     announce(this, QStringLiteral("%1 in rij %2").arg(model.zin(i).lblZin2).arg(i + 1));
     // Placed from the keyboard, the keyboard goes on to the next answer to place.
@@ -490,6 +515,13 @@ void frmVorsani2::cmdControleer_Click()
 void frmVorsani2::cmdVolgende_Click()
 {
     model.again();
+}
+
+QString frmVorsani2::openingWords() const
+{
+    return QStringLiteral("Met Tab ga je langs de getallen en de stippellijntjes. Spatie op een getal pakt het op, "
+                          "Spatie op een stippellijntje legt het neer. Zijn alle tien zinnen klaar, druk dan op "
+                          "Juist ?.");
 }
 
 void frmVorsani2::showSolutions(const QString &text)

@@ -27,9 +27,13 @@ public:
 
     // Where the pupil's actions land; each passes on to the model.
     void lblAntwoord_MouseDown(int k);            // any button: picks answer k up
+    void lblAntwoord_KeyPress(int k);             // Enter or Space: picks answer k up
     void lblZin2_DragDrop(int i);                 // a drop, click or Enter on gap i
     void cmdControleer_Click();                   // "Juist ?"
     void cmdVolgende_Click();                     // "Nog eens"
+
+protected:
+    QString openingWords() const override;
 
 private:
     void buildInstructions();

@@ -91,10 +91,7 @@ frmVorsani3::frmVorsani3(Vorsani3Model &model, QWidget *parent)
     connect(&model, &Vorsani3Model::boardDone, this, &frmVorsani3::showEndMessage);
     connect(&model, &Vorsani3Model::boardDealt, this, [this] { focusCard(0); }); // the keyboard goes to the new board
     // A turned face is said at once; the judgement of a pair follows in the same words.
-    connect(&model, &Vorsani3Model::cardTurned, this, [this](int c) {
-        m_lastFace = this->model.kaartTekst(c);
-        announce(this, m_lastFace);
-    });
+    connect(&model, &Vorsani3Model::cardTurned, this, [this](int c) { announce(this, this->model.kaartTekst(c)); });
     refresh();
     focusCard(0); // the keyboard starts on the board
 }
@@ -183,16 +180,13 @@ void frmVorsani3::refresh()
                                                              : QStringLiteral("fout.png")));
     imgControle->setVisible(model.controleShown());
     if (model.controleShown() && !m_judgementSaid) {
-        QString said = (model.lastFound() ? QStringLiteral("Juist!") : QStringLiteral("Fout"))
-                       + QStringLiteral(" Je punten : %1").arg(model.Score());
-        // The sound of the judgement may have let the face be said alone; it is said again with
-        // the judgement, as a second notification cuts the first one short.
-        if (lastAnnounced(this) == m_lastFace)
-            said = m_lastFace + QLatin1Char(' ') + said;
-        announce(this, said);
+        // Joined to the card's face when both come in one turn; said on its own when the face was
+        // said already, during the sound of the judgement.
+        announce(this, (model.lastFound() ? QStringLiteral("Juist!") : QStringLiteral("Fout!"))
+                           + QStringLiteral(" Je punten : %1. Je aantal beurten : %2.").arg(model.Score()).arg(model.Beurten()));
     }
     m_judgementSaid = model.controleShown();
-    setSpoken(imgControle, model.controleShown() ? (model.lastFound() ? QStringLiteral("Juist!") : QStringLiteral("Fout"))
+    setSpoken(imgControle, model.controleShown() ? (model.lastFound() ? QStringLiteral("Juist!") : QStringLiteral("Fout!"))
                                                    : QString());
     setSpoken(lblBeurten, QStringLiteral("Je aantal beurten : %1").arg(model.Beurten()));
     setSpoken(lblScore, QStringLiteral("Je punten : %1").arg(model.Score()));
@@ -203,10 +197,11 @@ void frmVorsani3::refresh()
         chkGeluid->setChecked(model.soundsOn());
 }
 
-// A face-down card has no text to read; it is named by its place so the pupil can tell them apart.
+// A face-down card has no text to read; it is named by its place, row and column as the arrows
+// walk them, so the pupil can tell them apart.
 void frmVorsani3::speakCard(int c)
 {
-    const QString place = QStringLiteral("kaartje %1").arg(c + 1);
+    const QString place = QStringLiteral("rij %1, kolom %2").arg(c % 3 + 1).arg(c / 3 + 1);
     if (model.kant(c) == Vorsani3Model::Kant::Open)
         setSpoken(lblKaart[c], model.kaartTekst(c), place + QStringLiteral(", omgedraaid"));
     else
@@ -272,6 +267,12 @@ void frmVorsani3::cmdInstellen_Click()
     model.closeSettings();
     // The frame that held the keyboard is gone: it goes to the new board, not to the toolbar.
     focusCard(0);
+}
+
+QString frmVorsani3::openingWords() const
+{
+    return QStringLiteral("Met de pijltjes ga je van kaartje naar kaartje, Enter of Spatie draait het om. Draai "
+                          "telkens twee kaartjes om die bij elkaar horen.");
 }
 
 void frmVorsani3::showEndMessage()

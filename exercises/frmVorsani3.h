@@ -41,6 +41,7 @@ private:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    QString openingWords() const override;
 
 private:
 
@@ -56,7 +57,6 @@ private:
     QPixmap imgKaart2; // the card back
     QPixmap imgKaart3; // the card face
     bool m_judgementSaid = false;
-    QString m_lastFace; // the face of the card turned last
 };
 
 } // namespace vorsani

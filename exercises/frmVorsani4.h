@@ -14,6 +14,9 @@ class frmVorsani4 final : public SeriesScreen {
 public:
     explicit frmVorsani4(Vorsani4Model &model, QWidget *parent = nullptr);
 
+protected:
+    QString answeringKeys() const override;
+
 private:
     void cboOpgave_Click(int index);
     void fillList();

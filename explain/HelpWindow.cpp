@@ -150,11 +150,12 @@ HelpWindow::HelpWindow(HelpKind kind, QWidget *parent)
     presentAsScreen(this, QString::fromLatin1(row.caption).trimmed());
     presentAsText(picEinde, [](const QWidget *box) {
         const auto *help = static_cast<const HelpWindow *>(box->window());
-        return help->scroll().HelpRegels().join(QLatin1Char('\n'));
+        return spokenText(help->scroll().HelpRegels().join(QLatin1Char('\n')));
     });
     picEinde->setFocusPolicy(Qt::StrongFocus);
-    setSpoken(picEinde, QString::fromLatin1(row.caption).trimmed(),
-              QStringLiteral("Met Escape ga je terug naar het scherm achter dit venster."));
+    markFocus(picEinde, MarkPlace::Edge);
+    // The window already says the caption.
+    setSpoken(picEinde, QStringLiteral("Uitleg"), QStringLiteral("Met Escape ga je terug naar het scherm achter dit venster."));
     picEinde->setFocus();
 
     connect(cmdEinde, &QPushButton::clicked, this, &HelpWindow::cmdEinde_Click);

@@ -145,6 +145,13 @@ QString InfoModel::buttonCaption(int button)
     return QString::fromUtf16(kSteps[button - 1].caption);
 }
 
+InfoModel::Element InfoModel::buttonElement(int button)
+{
+    if (button < 1 || button > buttonCount())
+        return Element::Picture;
+    return kSteps[button - 1].element;
+}
+
 bool InfoModel::hover(int button)
 {
     if (button < 1 || button > buttonCount())

@@ -25,6 +25,8 @@ public:
 
     static int buttonCount() { return 7; }
     static QString buttonCaption(int button);
+    // What touching the button shows.
+    static Element buttonElement(int button);
 
     // The six teaching texts; every line, the last one too, ends with CR LF.
     QString txtInfo1, txtInfo2, txtInfo3, txtInfo4, txtInfo5, txtInfo6;

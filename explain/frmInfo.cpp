@@ -1,6 +1,7 @@
 #include "frmInfo.h"
 
 #include "Accessible.h"
+#include "Announcer.h"
 #include "Look.h"
 #include "Pictures.h"
 #include "Twips.h"
@@ -77,8 +78,12 @@ frmInfo::frmInfo(QWidget *parent) : ScreenFrame(ScreenKind::Info, parent)
         button->setFont(Font::arial(15.75).bold());
         setFace(button, kButtonColours[i]);
         markFocus(button);
-        connect(button, &InfoButton::touched, this,
-                [this, i](bool byKeyboard, bool backwards) { touch(i + 1, !(byKeyboard && backwards)); });
+        // The button shows its text beside it; a keyboard pupil is told where to read it.
+        if (InfoModel::buttonElement(i + 1) != InfoModel::Element::Converter)
+            setSpoken(button, button->text(), QStringLiteral("Met Tab lees je de tekst."));
+        connect(button, &InfoButton::touched, this, [this, i](bool byKeyboard, bool backwards) {
+            touch(i + 1, !(byKeyboard && backwards), byKeyboard);
+        });
         cmdInfo[i] = button;
     }
 
@@ -87,8 +92,10 @@ frmInfo::frmInfo(QWidget *parent) : ScreenFrame(ScreenKind::Info, parent)
 
     txtInfo = makeTextBox(playArea(), "txtInfo", {2760, 1200, 9135, 6135}, true);
     txtInfoB = makeTextBox(playArea(), "txtInfoB", {2760, 1200, 9135, 3495}, false);
-    for (QPlainTextEdit *box : {txtInfo, txtInfoB})
+    for (QPlainTextEdit *box : {txtInfo, txtInfoB}) {
         setSpoken(box, QStringLiteral("Informatie"));
+        markFocus(box, MarkPlace::Edge);
+    }
 
     m_fraConverteren = new fraConverteren(playArea());
     m_fraConverteren->move(twPoint(2760, 1200));
@@ -107,13 +114,19 @@ frmInfo::frmInfo(QWidget *parent) : ScreenFrame(ScreenKind::Info, parent)
         cmdInfo[i]->setEnabled(false);
     }
 
-    // The window itself holds the focus at first, so the start picture stays until a button
-    // is touched; the first Tab then reaches "Informatie 1".
+    // For a mouse pupil the window itself holds the focus at first, so the start picture stays
+    // until a button is touched; the first Tab then reaches "Informatie 1". A pupil who came by the
+    // keyboard starts on that button, with its text beside it.
     setFocusPolicy(Qt::ClickFocus);
-    setFocus(Qt::OtherFocusReason);
+    if (keyboardFocusVisible()) {
+        touch(1, false, true);
+        cmdInfo[0]->setFocus(Qt::OtherFocusReason);
+    } else {
+        setFocus(Qt::OtherFocusReason);
+    }
 }
 
-void frmInfo::touch(int button, bool focusConverter)
+void frmInfo::touch(int button, bool focusConverter, bool byKeyboard)
 {
     // Hiding the element that holds the focus moves the focus on, which must not count as a touch.
     if (m_applying)
@@ -121,11 +134,11 @@ void frmInfo::touch(int button, bool focusConverter)
     if (!m_model.hover(button))
         return;
     m_applying = true;
-    toonModel(button, focusConverter);
+    toonModel(button, focusConverter, byKeyboard);
     m_applying = false;
 }
 
-void frmInfo::toonModel(int button, bool focusConverter)
+void frmInfo::toonModel(int button, bool focusConverter, bool byKeyboard)
 {
     using Element = InfoModel::Element;
     const Element element = m_model.element();
@@ -165,8 +178,12 @@ void frmInfo::toonModel(int button, bool focusConverter)
     for (int i : {3, 4})
         cmdInfo[i]->setEnabled(afspraken);
 
-    if (element == Element::Converter)
+    if (element == Element::Converter) {
         m_fraConverteren->toonPaneel(focusConverter);
+        // The keyboard went on into the converter before the button could be read out: say where.
+        if (byKeyboard && focusConverter)
+            announce(this, cmdInfo[button - 1]->text() + QStringLiteral(". ") + m_fraConverteren->model().prompt());
+    }
 }
 
 } // namespace vorsani

@@ -39,11 +39,11 @@ public:
     const InfoModel &model() const { return m_model; }
 
     // The steps of button 1..7 (cmdInfo1..cmdInfo7), as a mouse move over it runs them.
-    void cmdInfo_MouseMove(int button) { touch(button, true); }
+    void cmdInfo_MouseMove(int button) { touch(button, true, false); }
 
 private:
-    void touch(int button, bool focusConverter);
-    void toonModel(int button, bool focusConverter);
+    void touch(int button, bool focusConverter, bool byKeyboard);
+    void toonModel(int button, bool focusConverter, bool byKeyboard);
 
     InfoModel m_model;
     QLabel *Label2 = nullptr;

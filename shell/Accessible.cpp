@@ -21,12 +21,39 @@ namespace vorsani {
 
 QAccessibleInterface *announcerInterface(QObject *object); // Announcer.cpp
 
+QString spokenText(const QString &text)
+{
+    static const QString roman = QStringLiteral("IVXLCDM");
+    QString spoken;
+    spoken.reserve(text.size() * 2);
+    for (qsizetype at = 0; at < text.size();) {
+        if (!text.at(at).isLetter()) {
+            spoken += text.at(at++);
+            continue;
+        }
+        // A word: spelled when it is a numeral, every letter one of the seven.
+        qsizetype end = at;
+        bool numeral = true;
+        for (; end < text.size() && text.at(end).isLetter(); ++end)
+            numeral = numeral && roman.contains(text.at(end));
+        for (qsizetype i = at; i < end; ++i) {
+            if (numeral && i > at)
+                spoken += QLatin1Char(' ');
+            spoken += text.at(i);
+        }
+        at = end;
+    }
+    return spoken;
+}
+
 void setSpoken(QWidget *widget, const QString &name, const QString &description)
 {
-    if (widget->accessibleName() != name)
-        widget->setAccessibleName(name);
-    if (!description.isEmpty() && widget->accessibleDescription() != description)
-        widget->setAccessibleDescription(description);
+    const QString spokenName = spokenText(name);
+    if (widget->accessibleName() != spokenName)
+        widget->setAccessibleName(spokenName);
+    const QString spokenDescription = spokenText(description);
+    if (!spokenDescription.isEmpty() && widget->accessibleDescription() != spokenDescription)
+        widget->setAccessibleDescription(spokenDescription);
 }
 
 namespace {

@@ -11,8 +11,15 @@ class QWidget;
 // What a screen reader says of a control, and the keys that make a screen usable without a mouse.
 namespace vorsani {
 
+// What a screen reader is given of a text: every Roman numeral of two letters or more with a space
+// between its letters ("XIV" as "X I V"), so that a voice says its letters instead of reading it
+// as a word, which a Dutch voice mumbles. Everything else stays as it stands; the screen shows
+// the text itself.
+QString spokenText(const QString &text);
+
 // Gives `widget` the name a screen reader reads (its visible Dutch text, or an icon's tooltip) and,
-// when not empty, a description. Only a change is passed on, so a redraw does not make the reader repeat.
+// when not empty, a description, both as spokenText. Only a change is passed on, so a redraw does
+// not make the reader repeat.
 void setSpoken(QWidget *widget, const QString &name, const QString &description = QString());
 
 // Draws the keyboard's mark (drawFocusMark) at `place` on `widget` while it shows it (showsFocusMark):

@@ -1,5 +1,7 @@
 #include "Announcer.h"
 
+#include "Accessible.h"
+
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <QTimer>
@@ -43,7 +45,7 @@ private:
         m_pending.clear();
         // Hidden, renamed and shown again: the showing is what the screen reader reads.
         hide();
-        setAccessibleName(m_last);
+        setAccessibleName(spokenText(m_last));
         if (window()->isVisible())
             show();
     }

@@ -1,11 +1,13 @@
 #include "Dialogs.h"
 
+#include "Accessible.h"
 #include "FullScreenWindow.h"
 #include "Look.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
@@ -105,6 +107,9 @@ void QtDialogs::message(QWidget *parent, const QString &title, const QString &te
     const QPointer<QDialog> guard(box);
     box->setObjectName(QStringLiteral("messageBox"));
     box->setFont(Font::arial(9)); // grows with the screens
+    // The numerals of the text (the solutions, a rule that was broken) read letter by letter.
+    if (auto *said = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        setSpoken(said, text);
     if (fitFactor() != 1.0) // the style's icon has one size, 32 pixels; it grows with the text
         box->setIconPixmap(messageIcon(icon, px(kMessageIconSize), box->devicePixelRatioF()));
     // A window manager cuts a title that is wider than its box; keep the box as wide as the title.

@@ -304,8 +304,12 @@ void drawFocusMark(QPainter &painter, const QRect &box, MarkPlace place)
     const QRect path = place == MarkPlace::Edge ? box.adjusted(w / 2, w / 2, -(w + 1) / 2, -(w + 1) / 2)
                                                 : box.adjusted(w, w, -w - 1, -w - 1);
     painter.save();
-    painter.setPen(QPen(Colour::DarkBlue, w, Qt::DotLine));
     painter.setBrush(Qt::NoBrush);
+    // Dark-blue dots on white: one of the two stands out against any ground, the red of a card
+    // as much as the light yellow of a frame.
+    painter.setPen(QPen(Qt::white, w, Qt::SolidLine));
+    painter.drawRect(path);
+    painter.setPen(QPen(Colour::DarkBlue, w, Qt::DotLine));
     painter.drawRect(path);
     painter.restore();
 }

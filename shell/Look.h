@@ -121,7 +121,7 @@ QGroupBox *yellowFrame(QWidget *parent, QAnyStringView name, const QString &titl
 // Where the keyboard's mark stands: on the edge of a control the program draws itself (a label, a
 // card), or inside the bevel of a control the style draws (a button, an option, a list).
 enum class MarkPlace { Edge, InsideBevel };
-// The keyboard's mark, the same on every control: a dotted dark-blue frame within `box`.
+// The keyboard's mark, the same on every control: a frame of dark-blue dots on white within `box`.
 void drawFocusMark(QPainter &painter, const QRect &box, MarkPlace place = MarkPlace::Edge);
 
 } // namespace vorsani

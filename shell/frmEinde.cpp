@@ -1,5 +1,6 @@
 #include "frmEinde.h"
 
+#include "Announcer.h"
 #include "Look.h"
 #include "Pictures.h"
 #include "PupilState.h"
@@ -118,6 +119,12 @@ frmEinde::frmEinde(QWidget *parent)
     label1->setGeometry(twRect(5640, 1200, 4815, 1455));
     label1->setWordWrap(true);
     label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // Read out at once: the program ends before a screen reader would get to it by itself.
+    static const QRegularExpression run(QStringLiteral(" {2,}"));
+    const QString thanks = bedankt->text() + QLatin1Char(' ') + lblNaam->text() + QStringLiteral(". ")
+                           + label1->text().replace(run, QStringLiteral(" "));
+    QTimer::singleShot(0, this, [this, thanks] { announce(this, thanks); });
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));

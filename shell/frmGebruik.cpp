@@ -116,6 +116,7 @@ frmGebruik::frmGebruik(QWidget *parent)
     text2->setPlainText(agreementText());
     text2->setTabChangesFocus(true); // the keyboard can leave the text for the links and the button
     setSpoken(text2, QStringLiteral("GEBRUIKSOVEREENKOMST"));
+    markFocus(text2, MarkPlace::Edge);
 
     auto *sluit = new WrapButton(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), playArea());
     sluit->setObjectName(QStringLiteral("cmdSluit"));

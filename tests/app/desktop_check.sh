@@ -324,8 +324,9 @@ shot ex2
 # with the pointer moving on the way as a hand moves it; the row then reads differently.
 # The row: from the play area's left edge to the answer column, as high as the gap.
 gap=$(place "OEFENING  2" "push button" "~.*- - - - - *") || exit 1
-answer=$(place "OEFENING  2" "push button" "~[MDCLXVI]+") || exit 1
-label=$(ask "OEFENING  2" name "push button" "~[MDCLXVI]+")
+# A numeral is named letter by letter, as a voice should say it.
+answer=$(place "OEFENING  2" "push button" "~[MDCLXVI]( [MDCLXVI])*") || exit 1
+label=$(ask "OEFENING  2" name "push button" "~[MDCLXVI]( [MDCLXVI])*")
 question=$(ask "OEFENING  2" name "push button" "~.*- - - - - *" | sed 's/ *- - - - - *$//')
 gaps=$(ask "OEFENING  2" count "push button" "~.*- - - - - *")
 playarea=$(place "OEFENING  2" area) || exit 1
@@ -358,14 +359,14 @@ step "exercise 2 closed, menu back"
 # --- Exercise 3: turn two cards -------------------------------------------------------------
 ex=$(open_exercise 3) || exit 1
 step "exercise 3 shown"
-# A card turns with a click on its middle strip, the button "kaartje n"; cards 1 and 4 are the
-# first of the first two columns.
-board=$(place "OEFENING  3" span "push button" "~kaartje [0-9]+") || exit 1
+# A card turns with a click on its middle strip, the button named by its place ("rij 1, kolom 2");
+# the two cards turned are the first of the first two columns.
+board=$(place "OEFENING  3" span "push button" "~rij [0-9], kolom [0-9]") || exit 1
 before=$(snap $board)
-press "OEFENING  3" "push button" "kaartje 1"
+press "OEFENING  3" "push button" "rij 1, kolom 1"
 changed "$before" $board || fail "exercise 3: the first card did not turn"
 sleep 0.3
-press "OEFENING  3" "push button" "kaartje 4"
+press "OEFENING  3" "push button" "rij 1, kolom 2"
 step "exercise 3: two cards turned"
 shot ex3
 sleep 1.5 # the pair is shown a moment before the turn ends

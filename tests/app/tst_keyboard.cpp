@@ -1,9 +1,11 @@
+#include "Accessible.h"
 #include "Announcer.h"
 #include "ClickLabel.h"
 #include "FakeWaiter.h"
 #include "Finders.h"
 #include "Folders.h"
 #include "HelpWindow.h"
+#include "Look.h"
 #include "Cards.h"
 #include "Installed.h"
 #include "ProgramFolder.h"
@@ -32,9 +34,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -243,11 +247,14 @@ private slots:
         QVERIFY(window);
         QVERIFY(showActive(window.get()));
         QCOMPARE(focusedCard(window.get()), 0);
-        QCOMPARE(fakes::spokenName(child(window.get(), "lblKaart0")), QStringLiteral("kaartje 1"));
+        // A card is named by its place as the arrows walk the board: row and column.
+        QCOMPARE(fakes::spokenName(child(window.get(), "lblKaart0")), QStringLiteral("rij 1, kolom 1"));
+        QCOMPARE(fakes::spokenName(child(window.get(), "lblKaart5")), QStringLiteral("rij 3, kolom 2"));
 
         // Right from the first card is the card of the next column, the same row.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         QCOMPARE(focusedCard(window.get()), 3);
+        QCOMPARE(fakes::spokenName(QApplication::focusWidget()), QStringLiteral("rij 1, kolom 2"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
         QCOMPARE(focusedCard(window.get()), 0);
 
@@ -255,7 +262,7 @@ private slots:
         QVERIFY(walkTo(window.get(), a));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(model.kant(a), Vorsani3Model::Kant::Open);
-        QCOMPARE(fakes::spokenName(child(window.get(), QStringLiteral("lblKaart%1").arg(a))), model.kaartTekst(a));
+        QCOMPARE(fakes::spokenName(child(window.get(), QStringLiteral("lblKaart%1").arg(a))), spokenText(model.kaartTekst(a)));
         QVERIFY(walkTo(window.get(), b));
         int waits = 0;
         QString faceSaid;
@@ -292,7 +299,7 @@ private slots:
             QCOMPARE(model.kant(p3), Vorsani3Model::Kant::Rug); // not yet: it waits for the pause
         };
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QCOMPARE(faceSaid, QStringLiteral("Fout"));
+        QCOMPARE(faceSaid, QStringLiteral("Fout!"));
         QCOMPARE(model.kant(p1), Vorsani3Model::Kant::Rug);
         QCOMPARE(model.kant(p2), Vorsani3Model::Kant::Rug);
         QCOMPARE(model.kant(p3), Vorsani3Model::Kant::Open);
@@ -403,20 +410,33 @@ private slots:
         m_model3->turn(a);
         QTRY_COMPARE(lastAnnounced(cards.get()), m_model3->kaartTekst(a));
         m_model3->turn(b);
-        QTRY_VERIFY(lastAnnounced(cards.get()).endsWith(QStringLiteral("Juist! Je punten : 1")));
+        QTRY_VERIFY(lastAnnounced(cards.get()).endsWith(QStringLiteral("Juist! Je punten : 1. Je aantal beurten : 1.")));
 
+        // Exercise 2 first tells its keys; then what a key picks up and where it goes.
         std::unique_ptr<frmVorsani2> rows(openExercise<frmVorsani2>(*m_model2));
         QVERIFY(showActive(rows.get()));
+        QTRY_VERIFY(lastAnnounced(rows.get()).startsWith(QStringLiteral("Met Tab ga je langs de getallen")));
+        child(rows.get(), "lblZin22")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTRY_COMPARE(lastAnnounced(rows.get()), QStringLiteral("Pak eerst een getal op uit de kolom rechts."));
         child(rows.get(), "lblAntwoord0")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTRY_COMPARE(lastAnnounced(rows.get()), m_model2->antwoord(0).text + QStringLiteral(" opgepakt"));
+        QCOMPARE(child(rows.get(), "lblAntwoord0")->accessibleDescription(), QStringLiteral("opgepakt"));
         child(rows.get(), "lblZin22")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QTRY_COMPARE(lastAnnounced(rows.get()), m_model2->zin(2).lblZin2 + QStringLiteral(" in rij 3"));
+        QCOMPARE(child(rows.get(), "lblZin22")->accessibleDescription(), QStringLiteral("ingevuld"));
+        QCOMPARE(child(rows.get(), "lblZin22")->accessibleName(),
+                 spokenText(m_model2->zin(2).lblZin1 + QLatin1Char(' ') + m_model2->zin(2).lblZin2));
 
+        // Exercise 1 tells its keys and its first question, which the answer box keeps.
         std::unique_ptr<frmVorsani1> series(openExercise<frmVorsani1>(*m_model1));
         QVERIFY(showActive(series.get()));
         const QString question = m_model1->lblOpgave() + QLatin1Char(' ') + m_model1->lblVraag();
-        QTRY_COMPARE(lastAnnounced(series.get()), question);
+        QTRY_VERIFY(lastAnnounced(series.get()).startsWith(QStringLiteral("Tik je antwoord in en druk op Enter")));
+        QVERIFY(lastAnnounced(series.get()).endsWith(spokenText(question)));
+        QCOMPARE(child(series.get(), "txtAntwoord")->accessibleDescription(), spokenText(question));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("X"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_VERIFY(lastAnnounced(series.get()).startsWith(QStringLiteral("JE SCORE IS")));
@@ -529,6 +549,43 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
         QCOMPARE(QApplication::focusWidget(), card);
         QVERIFY(card->grab().toImage() != byMouse);
+    }
+
+    // The mark stands out at least 3 to 1 against every ground it is drawn on: the screens' grey and
+    // yellow, the buttons' colours, the red and the gold of a memory card, the dark-blue answer frame.
+    void focusMarkStandsOutOnEveryGround_data()
+    {
+        QTest::addColumn<QColor>("ground");
+        const std::pair<const char *, QColor> grounds[] = {
+            {"screen grey", Colour::LightGrey}, {"light yellow", Colour::LightYellow}, {"white", Colour::White},
+            {"yellow button", Colour::Yellow},  {"green button", Colour::Green},       {"cyan button", Colour::Cyan},
+            {"pink button", Colour::Pink},      {"pale blue button", Colour::PaleBlue}, {"menu grey", Colour::MenuGrey},
+            {"card red", QColor(204, 51, 40)},  {"card gold", QColor(243, 210, 122)},  {"dark blue", Colour::DarkBlue},
+            {"black", Colour::Black},
+        };
+        for (const auto &[name, colour] : grounds)
+            QTest::newRow(name) << colour;
+    }
+    void focusMarkStandsOutOnEveryGround()
+    {
+        QFETCH(QColor, ground);
+        QImage image(60, 40, QImage::Format_RGB32);
+        image.fill(ground);
+        {
+            QPainter p(&image);
+            drawFocusMark(p, image.rect());
+        }
+        const auto luminance = [](const QColor &c) {
+            const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        double best = 1;
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor drawn = image.pixelColor(x, 1); // along the top of the mark
+            const double a = luminance(drawn), b = luminance(ground);
+            best = std::max(best, (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05));
+        }
+        QVERIFY2(best >= 3.0, qPrintable(QString::number(best)));
     }
 
 private:

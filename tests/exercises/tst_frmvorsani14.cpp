@@ -1,3 +1,4 @@
+#include "Accessible.h"
 #include "DataFailure.h"
 #include "PupilState.h"
 #include "Twips.h"
@@ -122,7 +123,7 @@ void TestFrmVorsani14::enterWorksThroughASeries()
         QCOMPARE(model.state(), SeriesModel::State::Judged);
         QVERIFY(shown(window, "cmdVolgende") && !shown(window, "cmdJuist") && !txt->isEnabled());
         QVERIFY(child(window, "imgControle")->isVisibleTo(window));
-        const QString judgement = wrong ? QStringLiteral("Fout") : QStringLiteral("Juist!");
+        const QString judgement = wrong ? QStringLiteral("Fout!") : QStringLiteral("Juist!");
         QCOMPARE(child(window, "imgControle")->accessibleName(), judgement);
         QCOMPARE(child(window, "lblScore")->accessibleName(),
                  QStringLiteral("JE SCORE IS %1 op %2").arg(i < 3 ? i + 1 : i).arg(i + 1));
@@ -130,7 +131,7 @@ void TestFrmVorsani14::enterWorksThroughASeries()
         QVERIFY(QApplication::focusWidget()->accessibleDescription().startsWith(judgement));
         if (wrong)
             QCOMPARE(child(window, "lblOplossing")->accessibleName(),
-                     QStringLiteral("Het juiste antwoord is : ") + model.lblOplossing());
+                     spokenText(QStringLiteral("Het juiste antwoord is : ") + model.lblOplossing()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
     }
     QCOMPARE(f.dialogs.boxes.size(), 1);

@@ -31,7 +31,8 @@ private slots:
         QVERIFY(!bytes.contains("\xC3")); // accents as single Windows-1252 bytes, not UTF-8
 
         const QStringList lines = splitHelpLines(decodeWindows1252(bytes));
-        QVERIFY2(lines.size() >= 15 && lines.size() <= 40, qPrintable(QString::number(lines.size())));
+        // Long enough to explain the screen by mouse and by keys, short enough that "Sluiten" comes within two minutes.
+        QVERIFY2(lines.size() >= 15 && lines.size() <= 45, qPrintable(QString::number(lines.size())));
 
         // Measured as the box draws them, with a margin of 12 pixels on either side.
         const QImage surface = helpSurface(QSize(557, 277), Qt::black);

@@ -26,6 +26,16 @@ class TestInfo : public QObject {
 private:
     std::unique_ptr<frmInfo> screen;
 
+    // A new screen, as the road opens it, in place of the one the test began with; false when it
+    // did not come up.
+    [[nodiscard]] bool reopen()
+    {
+        screen = std::make_unique<frmInfo>();
+        screen->setAttribute(Qt::WA_DeleteOnClose, false);
+        screen->show();
+        return QTest::qWaitForWindowActive(screen.get());
+    }
+
     QPushButton *button(int n) const { return child<QPushButton>(screen.get(), QStringLiteral("cmdInfo%1").arg(n)); }
     // The mouse over the middle of a button, then a little further within it.
     void hover(int n, int dx = 0)
@@ -264,14 +274,30 @@ private slots:
         }
     }
 
-    void keyboardReachesEveryContent()
+    // A mouse pupil sees the start picture until a button is touched; the first Tab reaches
+    // "Informatie 1" and its text.
+    void mousePupilStartsOnThePicture()
     {
-        // A pupil without a mouse: Tab from the window reaches each button in turn,
-        // and the text it shows comes next, so it can be scrolled.
+        QTest::mouseClick(screen.get(), Qt::LeftButton, {}, QPoint(2, 2)); // the mouse is in use
+        QVERIFY(reopen());
         QVERIFY(child<QLabel>(screen.get(), "img01")->isVisible());
+        QVERIFY(!qobject_cast<QPushButton *>(QApplication::focusWidget()));
         QTest::keyClick(screen.get(), Qt::Key_Tab);
         QVERIFY(button(1)->hasFocus());
         QCOMPARE(screen->model().text(), screen->model().txtInfo1);
+    }
+
+    void keyboardReachesEveryContent()
+    {
+        // A pupil without a mouse comes in by the keyboard: the screen opens on "Informatie 1" with
+        // its text beside it; Tab reaches the text, so it can be scrolled, then each button in turn
+        // with the text it shows next.
+        QTest::keyClick(screen.get(), Qt::Key_Shift); // the keyboard is in use
+        QVERIFY(reopen());
+        QVERIFY(button(1)->hasFocus());
+        QCOMPARE(screen->model().text(), screen->model().txtInfo1);
+        QVERIFY(!child<QLabel>(screen.get(), "img01")->isVisible());
+        QCOMPARE(button(1)->accessibleDescription(), QStringLiteral("Met Tab lees je de tekst."));
         QTest::keyClick(button(1), Qt::Key_Tab);
         QVERIFY(child<QPlainTextEdit>(screen.get(), "txtInfo")->hasFocus());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

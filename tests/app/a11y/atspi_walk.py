@@ -16,6 +16,7 @@ reader presents is an event it speaks: a notification becoming visible with the 
 focus arriving on an object that carries them, or an announcement.
 """
 import os
+import re
 import subprocess
 import sys
 import time
@@ -256,6 +257,7 @@ def main():
     app = Program(program)
     try:
         run(app, report)
+        check_everything_said(app, report)
     finally:
         app.stop()
     print('pending: %d expected failures%s' % (len(report.pending), ''.join('\n  - ' + p for p in report.pending)))
@@ -268,12 +270,38 @@ def main():
     return 0
 
 
+NUMERAL = re.compile(r'(?<![^\W\d_])[IVXLCDM]{2,}(?![^\W\d_])')
+
+
+def unspaced_numerals(text):
+    """The Roman numerals of two letters or more in `text` that a voice would read as a word."""
+    return NUMERAL.findall(text or '')
+
+
 def check_screen(app, report, title, window):
     pump(0.5)
     report.tree(title, window)
     unnamed, roles = screen_problems(window)
     report.must('%s: every focusable control has a name' % title, unnamed)
     report.must('%s: every focusable control has a role that fits and can be pressed' % title, roles)
+    words = ['%s: %r' % (safe(obj.getRoleName, '?'), said)
+             for obj, _ in walk(window) if 'showing' in states(obj)
+             for said in (safe(lambda: obj.name, ''), safe(lambda: obj.description, ''))
+             if unspaced_numerals(said)]
+    report.must('%s: every numeral in a name or description is spelled' % title, words)
+
+
+def check_everything_said(app, report):
+    """No numeral that the screen reader was handed, in the whole walk, reads as a word."""
+    said = []
+    for e in app.events:
+        texts = [str(e.any_data)] if e.type.startswith('object:announcement') else []
+        if e.detail1 and (e.type.startswith('object:state-changed:focused')
+                          or (e.type.startswith('object:state-changed:showing')
+                              and safe(e.source.getRoleName, '') == 'notification')):
+            texts += [safe(lambda: e.source.name, ''), safe(lambda: e.source.description, '')]
+        said += [t for t in texts if unspaced_numerals(t)]
+    report.must('the whole walk: every numeral spoken is spelled', sorted(set(said))[:10])
 
 
 def since(app, start):
@@ -326,7 +354,7 @@ def run(app, report):
                 report.must('exercise 2: a placement is spoken',
                             [] if spoken(since(app, start), ' in rij ') else ['no event carries "in rij"'])
         if n == 3:
-            card = find(screen, test=lambda o: 'kaartje' in (o.name or '').lower())
+            card = find(screen, test=lambda o: (o.name or '').startswith('rij '))
             if card:
                 start = len(app.events)
                 press(card)
@@ -384,7 +412,7 @@ def run(app, report):
             pump(1.0)
             report.events('converting 1999', since(app, start))
             report.must('the converter: the result is spoken',
-                         [] if spoken(since(app, start), 'MCMXCIX') else ['no event carries "MCMXCIX"'])
+                         [] if spoken(since(app, start), 'M C M X C I X') else ['no event carries "M C M X C I X"'])
         else:
             report.must('the information screen: the converter\'s number box and button', ['missing'])
     pump(0.3)

@@ -1,6 +1,6 @@
 # Starts Orca (/usr/bin/orca, same arguments) with its debug log written line by line, so the log
-# can be read while Orca runs (Orca itself writes it through an 8 KiB buffer), and with no speech
-# server.
+# can be read while Orca runs (Orca itself writes it through an 8 KiB buffer), with no speech
+# server, and beside any other Orca of the user.
 import builtins
 import functools
 import runpy
@@ -23,5 +23,10 @@ import orca.settings  # noqa: E402
 
 orca.settings.speechServerFactory = None
 orca.settings.speechFactoryModules = []
+# This Orca lives on a session and accessibility bus of its own: any other Orca of the same user
+# (a developer's own screen reader) is none of its business. Orca would refuse to start beside
+# one, or with --replace kill it; here it looks no further than itself.
 sys.argv[0] = '/usr/bin/orca'
-runpy.run_path('/usr/bin/orca', run_name='__main__')
+cli = runpy.run_path('/usr/bin/orca', run_name='orca_cli')
+cli['main'].__globals__['otherOrcas'] = lambda: []
+sys.exit(cli['main']())

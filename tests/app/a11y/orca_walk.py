@@ -1,12 +1,16 @@
 #!/usr/bin/python3
-"""A keyboard walk through the real program for reading what Orca says (not a test):
-the name, two questions of exercise 1 (one right, one wrong), exercise 2 placed and checked,
-exercise 3 until a pair and a miss, the converter, and a help window read with say-all.
+"""A keyboard walk through the real program, with Orca beside it: the name, two questions of
+exercise 1 (one right, one wrong), exercise 2 placed and checked, exercise 3 until a pair and a
+miss, the converter, and a help window read with say-all.
 
-    session.sh --orca orca.log -- orca_walk.py PROGRAM
+    session.sh --orca orca.log -- orca_walk.py PROGRAM [--check orca.log]
     grep 'SPEECH OUTPUT' orca.log
+
+With --check it then reads what Orca said and fails (exit 1) when a Roman numeral of two letters
+or more reached the voice as a word, or when exercises 2 and 3 did not tell their keys.
 """
 import os
+import re
 import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from atspi_walk import *  # noqa
@@ -49,7 +53,7 @@ def main():
         screen = app.window('OEFENING  1')
         for q in range(2):
             question = find(screen, 'label', test=lambda o: ' : ' in o.name and not o.name.endswith(':'))
-            num = question.name.rsplit(':', 1)[1].strip()
+            num = question.name.rsplit(':', 1)[1].replace(' ', '')
             n = to_int(num)
             answer = to_roman(n) if num.isdigit() else str(n)
             typed(answer if q == 0 else 'X'); pump(1)
@@ -67,14 +71,16 @@ def main():
         menu = app.window('VORSANI', 10, holding='Oefening 1'); pump(1)
         mark('exercise 3'); focus_and(find(menu, 'push button', 'Oefening 3'), 'Return'); keys('Return'); pump(P + 2)
         screen = app.window('OEFENING  3')
-        cards = lambda: [find(screen, test=lambda o, c=c: o.name == 'kaartje %d' % c or
-                              (o.description or '').startswith('kaartje %d,' % c)) for c in range(1, 13)]
+        # Card c lies in row c % 3 and column c // 3; face down it is named by its place.
+        place = lambda c: 'rij %d, kolom %d' % (c % 3 + 1, c // 3 + 1)
+        cards = lambda: [find(screen, test=lambda o, c=c: o.name == place(c) or
+                              (o.description or '').startswith(place(c) + ',')) for c in range(12)]
         faces = {}
         def turn(c):
             card = cards()[c]
             focus_and(card, 'Return')
             name = cards()[c].name if cards()[c] else ''
-            return name
+            return name.replace(' ', '') # a numeral is named letter by letter
         # first: a miss or pair at random, then find a known pair
         got_pair = got_miss = False
         tries = 0
@@ -88,14 +94,14 @@ def main():
             if known and not got_pair:
                 turn(known[0]); pump(0.5); turn(known[1]); pump(P); got_pair = True
                 faces.pop(known[0]); faces.pop(known[1]); continue
-            unknown = [c for c in range(12) if c not in faces and cards()[c] is not None and cards()[c].name.startswith('kaartje')]
+            unknown = [c for c in range(12) if c not in faces and cards()[c] is not None and cards()[c].name.startswith('rij ')]
             a = unknown[0]
             faces[a] = turn(a)
             b = unknown[1]
             # read b's face while open
             card = cards()[b]; card.queryComponent().grabFocus(); pump(0.5); keys('Return'); pump(0.3)
             faces[b] = app.events and [e for e in app.events if 'showing' in e.type and safe(e.source.getRoleName) == 'notification']
-            faces[b] = safe(lambda: faces[b][-1].source.name, '').split(' ')[0]
+            faces[b] = safe(lambda: faces[b][-1].source.name, '').split('  ')[0].split(' Juist')[0].split(' Fout')[0].replace(' ', '')
             pump(P)
             if to_int(faces[a]) == to_int(faces[b]):
                 got_pair = True; faces.pop(a); faces.pop(b)
@@ -113,4 +119,29 @@ def main():
     finally:
         app.stop()
 
+
+NUMERAL = re.compile(r'(?<![^\W\d_])[IVXLCDM]{2,}(?![^\W\d_])')
+KEYS_TOLD = {
+    'exercise 2': 'Spatie op een getal pakt het op',
+    'exercise 3': 'Met de pijltjes ga je van kaartje naar kaartje',
+}
+
+
+def check(log):
+    """What Orca said: every numeral letter by letter, and the keys of exercises 2 and 3."""
+    speech = [line.split('SPEECH OUTPUT:', 1)[1] for line in open(log, encoding='utf-8', errors='replace')
+              if 'SPEECH OUTPUT:' in line]
+    problems = ['said as a word: %s' % line.strip() for line in speech if NUMERAL.search(line)]
+    problems += ['%s does not tell its keys ("%s")' % (screen, words)
+                 for screen, words in KEYS_TOLD.items() if not any(words in line for line in speech)]
+    if len(speech) < 100:
+        problems.append('Orca said little: %d lines' % len(speech))
+    for p in problems:
+        print('FAIL: ' + p)
+    print('%d lines of speech, %s' % (len(speech), 'problems: %d' % len(problems) if problems else 'all spelled'))
+    return 1 if problems else 0
+
+
 main()
+if '--check' in sys.argv:
+    sys.exit(check(sys.argv[sys.argv.index('--check') + 1]))

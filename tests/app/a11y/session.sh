@@ -96,7 +96,7 @@ if [ -n "$orca_log" ]; then
   mkdir -p "$work/orca"
   : >"$orca_log"
   # Speech on but without a speech server: Orca writes every utterance to its debug log.
-  /usr/bin/python3 "$(dirname "$0")/orca_lined.py" --replace --disable=braille,braille-monitor,main-window --user-prefs="$work/orca" --debug-file="$orca_log" \
+  /usr/bin/python3 "$(dirname "$0")/orca_lined.py" --disable=braille,braille-monitor,main-window --user-prefs="$work/orca" --debug-file="$orca_log" \
        </dev/null >"$work/orca.log" 2>&1 &
   pids+=($!)
   # Ready once it enters its event loop (it takes some 10 s to load).

@@ -58,6 +58,13 @@ void MusicThread::tellState()
     }, Qt::QueuedConnection);
 }
 
+std::optional<bool> MusicThread::muziekAan() const
+{
+    if (m_pending > 0)
+        return std::nullopt;
+    return m_state == MidiPlayer::State::Playing;
+}
+
 void MusicThread::StartMuziek()
 {
     send([](MuziekHost &host) { host.StartMuziek(); });

@@ -34,6 +34,7 @@ public:
     void KiesMuziek() override;
     QString txtMuziek() const override { return m_txtMuziek; }
     void setTxtMuziek(const QString &track) override { m_txtMuziek = track; }
+    std::optional<bool> muziekAan() const override;
 
     // The player's state after the last command that has run, and how many are still to run.
     MidiPlayer::State state() const { return m_state; }

@@ -62,6 +62,7 @@ public:
     void KiesMuziek() override { host().KiesMuziek(); }
     QString txtMuziek() const override { return host().txtMuziek(); }
     void setTxtMuziek(const QString &track) override { host().setTxtMuziek(track); }
+    std::optional<bool> muziekAan() const override { return host().muziekAan(); }
 
     bool made() const { return m_host != nullptr; }
 

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace vorsani {
 
 // What the screens ask of the one background-music host.
@@ -15,6 +17,8 @@ public:
     virtual void KiesMuziek() = 0;
     virtual QString txtMuziek() const = 0;
     virtual void setTxtMuziek(const QString &track) = 0;
+    // Whether the music plays; nothing while a command given is still on its way.
+    virtual std::optional<bool> muziekAan() const = 0;
 };
 
 // The one music host of the run: the program installs it in main, tests their fake.

@@ -1,6 +1,7 @@
 #include "ScreenFrame.h"
 
 #include "Accessible.h"
+#include "Announcer.h"
 #include "ClickLabel.h"
 #include "Look.h"
 #include "MusicControl.h"
@@ -90,9 +91,12 @@ ScreenFrame::ScreenFrame(ScreenKind kind, QWidget *parent)
                                    QStringLiteral("Over TALMIQ"));
         connect(info, &ClickLabel::clicked, this, &ScreenFrame::infoClicked);
     }
-    connect(addIcon("imgMuziek", s.imgMuziekX, QStringLiteral("toolbar/muziek.png"),
-                    QStringLiteral("MUZIEK : aan / uit")),
-            &ClickLabel::clicked, this, &ScreenFrame::imgMuziek_Click);
+    m_imgMuziek = addIcon("imgMuziek", s.imgMuziekX, QStringLiteral("toolbar/muziek.png"),
+                          QStringLiteral("MUZIEK : aan / uit"));
+    connect(m_imgMuziek, &ClickLabel::clicked, this, &ScreenFrame::imgMuziek_Click);
+    m_musicState = new QTimer(this);
+    m_musicState->setInterval(50);
+    connect(m_musicState, &QTimer::timeout, this, &ScreenFrame::speakMusicState);
     m_imgMuziek2 = addIcon("imgMuziek2", s.imgMuziek2X, QStringLiteral("toolbar/muziek2.png"),
                            QStringLiteral("ACHTERGRONDMUZIEK : maak je keuze"));
     connect(m_imgMuziek2, &ClickLabel::clicked, this, &ScreenFrame::imgMuziek2_Click);
@@ -186,6 +190,22 @@ void ScreenFrame::raiseFrame()
 void ScreenFrame::imgMuziek_Click()
 {
     music().MuziekAanUit();
+    m_musicStateTicks = 0;
+    m_musicState->start();
+}
+
+void ScreenFrame::speakMusicState()
+{
+    const std::optional<bool> aan = music().muziekAan();
+    // A host that rebuilds its synthesizer may take a while; after some seconds nobody waits for the words.
+    if (!aan && ++m_musicStateTicks < 100)
+        return;
+    m_musicState->stop();
+    if (!aan)
+        return;
+    const QString state = *aan ? QStringLiteral("De muziek speelt.") : QStringLiteral("De muziek staat uit.");
+    setSpoken(m_imgMuziek, m_imgMuziek->toolTip(), state);
+    announce(this, state);
 }
 
 void ScreenFrame::imgMuziek2_Click()

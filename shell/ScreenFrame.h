@@ -74,6 +74,8 @@ public:
     void raiseFrame();
 
     void imgMuziek_Click();
+    // Once the music host has done what the icon asked, the icon tells whether the music plays.
+    void speakMusicState();
     void imgMuziek2_Click();
     void optMuziek_Click(int index);
     void cmdMuziekKeuze_Click();
@@ -99,6 +101,10 @@ private:
     QFrame *m_shp1 = nullptr;
     QGroupBox *m_fraMuziek = nullptr;
     ClickLabel *m_imgMuziek2 = nullptr;
+    ClickLabel *m_imgMuziek = nullptr;
+    // After the music icon: waits until the music host has done what it was asked, then says so.
+    QTimer *m_musicState = nullptr;
+    int m_musicStateTicks = 0;
     std::array<QRadioButton *, 7> m_optMuziek{};
     QWidgetList m_frameWidgets;
     QPointer<QWidget> m_keyboardBeforeChooser;

@@ -72,8 +72,10 @@ private slots:
         music.setTxtMuziek("5"); // picked after O.K.: the track already sent stays
         music.MuziekAanUit();
         QCOMPARE(music.pending(), 4);
+        QCOMPARE(music.muziekAan(), std::nullopt); // not known while the commands wait
         gate.release();
         QTRY_COMPARE(music.pending(), 0);
+        QCOMPARE(music.muziekAan(), std::optional<bool>(false));
         QCOMPARE(log, QStringList({"repeat 20", "open Geluid/cooleys.mid", "play", "stop", "play", // set-up
                                    "stop",                                                      // off
                                    "stop", "open Geluid/highreel.mid", "repeat 20", "play",     // track 3

@@ -1,3 +1,4 @@
+#include "Announcer.h"
 #include "ClickLabel.h"
 #include "Installed.h"
 #include "ScreenFrame.h"
@@ -136,8 +137,12 @@ private slots:
         QVERIFY(!chooser->isEnabled());
 
         // The on/off icon still works while the chooser is open; the chooser icon does not react.
-        QTest::mouseClick(frame.findChild<ClickLabel *>("imgMuziek"), Qt::LeftButton);
+        auto *onOff = frame.findChild<ClickLabel *>("imgMuziek");
+        QTest::mouseClick(onOff, Qt::LeftButton);
         QCOMPARE(m_fakes->music.calls, QStringList{"MuziekAanUit"});
+        // What the icon did is said once the host has done it, and the icon keeps it.
+        QTRY_COMPARE(lastAnnounced(&frame), QStringLiteral("De muziek staat uit."));
+        QCOMPARE(onOff->accessibleDescription(), QStringLiteral("De muziek staat uit."));
 
         // O.K. without an option plays the track the host already holds.
         QTest::mouseClick(frame.findChild<QPushButton *>("cmdMuziekKeuze"), Qt::LeftButton);

@@ -1,6 +1,6 @@
 #include "AppNavigator.h"
 #include "FitFactor.h"
-#include "Geluid.h"
+#include "MediaSoundPlayer.h"
 #include "Look.h"
 #include "Pictures.h"
 #include "frmIntro.h"
@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
 
     vorsani::AppNavigator roads;
     const vorsani::Seam<vorsani::Navigator>::Installed roadsInstalled(roads);
-    vorsani::EffectPlayer sound;
+    vorsani::MediaSoundPlayer sound;
     const vorsani::Seam<vorsani::SoundPlayer>::Installed soundInstalled(sound);
 
     auto *intro = new vorsani::frmIntro;

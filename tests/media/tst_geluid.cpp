@@ -1,10 +1,8 @@
 #include "FakeSound.h"
 #include "Fixtures.h"
 #include "Folders.h"
-#include "AudioSoundPlayer.h"
-#include "Geluid.h"
+#include "MediaSoundPlayer.h"
 #include "SoundPlayer.h"
-#include "WavImage.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -52,6 +50,7 @@ private slots:
 
     void cleanupTestCase() { setProgramFolder(QString()); }
 
+    // A sound is read as it lies on disk; only the program folder counts.
     void leesGeluid_data()
     {
         QTest::addColumn<QString>("name");
@@ -59,11 +58,17 @@ private slots:
         const QByteArray goed = fixtures::wavImage(8000, 1500); // a few blocks and a short last one
         QVERIFY(fixtures::writeFile(m_program.filePath("Geluid/goed.wav"), goed));
         QVERIFY(fixtures::writeFile(m_program.filePath("Geluid/leeg.wav"), QByteArray()));
+        const QByteArray minute = fixtures::wavImage(8000, 8000 * 60);
+        QVERIFY(fixtures::writeFile(m_program.filePath("Geluid/minuut.wav"), minute));
+        const QByteArray adpcm = adpcmImage();
+        QVERIFY(fixtures::writeFile(m_program.filePath("Geluid/adpcm.wav"), adpcm));
         // Only the program folder counts, not a Geluid folder under the working folder.
         QVERIFY(QDir(m_working.path()).mkdir("Geluid"));
         QVERIFY(fixtures::writeFile(m_working.filePath("Geluid/fout.wav"), goed));
 
         QTest::newRow("present") << "goed.wav" << goed;
+        QTest::newRow("60 s, whole") << "minuut.wav" << minute;
+        QTest::newRow("another codec, as it is") << "adpcm.wav" << adpcm;
         QTest::newRow("missing") << "blip.wav" << QByteArray();
         QTest::newRow("only in working folder") << "fout.wav" << QByteArray();
         QTest::newRow("empty file") << "leeg.wav" << QByteArray();
@@ -77,52 +82,56 @@ private slots:
         QCOMPARE(LeesGeluid(name), expected);
     }
 
-    // An effect is cut to its first seconds as it is read, and only PCM is taken: the game waits for
-    // every effect to end.
-    void effectsAreShortPcm_data()
+    // The player's one check: PCM only, cut to its first seconds, as the game waits for every
+    // effect to end.
+    void decode_data()
     {
         QTest::addColumn<QByteArray>("image");
-        QTest::addColumn<int>("plays"); // ms; -1: refused as a broken sound
-        auto le32 = [](quint32 v) { char b[4]; qToLittleEndian(v, b); return QByteArray(b, 4); };
-        auto le16 = [](quint16 v) { char b[2]; qToLittleEndian(v, b); return QByteArray(b, 2); };
+        QTest::addColumn<int>("plays");    // ms; -1: refused as a broken sound
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<QByteArray>("pcm"); // the samples that play, when 16-bit
         const QByteArray minute = fixtures::wavImage(8000, 8000 * 60);
-        QTest::newRow("60 s of PCM") << minute << MaxEffectSeconds * 1000;
-        QTest::newRow("1 s of PCM") << fixtures::wavImage(8000, 8000) << 1000;
-        // 4-bit IMA ADPCM: 256-byte blocks of 505 samples, 64 KB of them.
-        QByteArray adpcm = "RIFF" + le32(4 + 28 + 12 + 8 + 65536) + "WAVE";
-        adpcm += "fmt " + le32(20) + le16(0x11) + le16(1) + le32(8000) + le32(4055) + le16(256) + le16(4) + le16(2)
-                 + le16(505);
-        adpcm += "fact" + le32(4) + le32(505 * 256) + "data" + le32(65536) + QByteArray(65536, '\x11');
-        QTest::newRow("ADPCM") << adpcm << -1;
-        QByteArray floats = fixtures::wavImage(8000, 8000);
+        QTest::newRow("60 s of PCM") << minute << MediaSoundPlayer::MaxSeconds * 1000 << 1
+                                     << minute.mid(44, MediaSoundPlayer::MaxSeconds * 8000 * 2);
+        const QByteArray second = fixtures::wavImage(8000, 8000);
+        QTest::newRow("1 s of PCM") << second << 1000 << 1 << second.mid(44);
+        const QByteArray short50 = fixtures::wavImage(8000, 400);
+        QTest::newRow("50 ms") << short50 << 50 << 1 << short50.mid(44);
+        QByteArray stereo = short50;
+        stereo.replace(22, 2, le16(2)); // the same samples as 200 stereo frames
+        stereo.replace(28, 4, le32(8000 * 4));
+        stereo.replace(32, 2, le16(4));
+        QTest::newRow("stereo") << stereo << 25 << 2 << short50.mid(44);
+        QByteArray cutOff = second.left(44 + 800 * 2); // the header still says 1 s
+        QTest::newRow("cut off") << cutOff << 100 << 1 << second.mid(44, 800 * 2);
+        QTest::newRow("ADPCM") << adpcmImage() << -1 << 0 << QByteArray();
+        QByteArray floats = second;
         floats.replace(20, 2, le16(3)); // IEEE float tag on 16-bit samples: no PCM
-        QTest::newRow("not PCM") << floats << -1;
+        QTest::newRow("not PCM") << floats << -1 << 0 << QByteArray();
+        QTest::newRow("empty") << QByteArray() << -1 << 0 << QByteArray();
+        QTest::newRow("not a wav") << QByteArray("MThd and some more bytes that are no sound at all") << -1 << 0
+                                   << QByteArray();
+        QTest::newRow("header only") << short50.left(30) << -1 << 0 << QByteArray();
+        QTest::newRow("no samples") << fixtures::wavImage(8000, 0) << -1 << 0 << QByteArray();
     }
-    void effectsAreShortPcm()
+
+    void decode()
     {
         QFETCH(QByteArray, image);
         QFETCH(int, plays);
-        QVERIFY(fixtures::writeFile(m_program.filePath("Geluid/effect.wav"), image));
-        const QByteArray read = LeesGeluid(QStringLiteral("effect.wav"));
+        QFETCH(int, channels);
+        QFETCH(QByteArray, pcm);
+        const auto sound = MediaSoundPlayer::decode(image);
         if (plays < 0) {
-            QVERIFY(read.isEmpty());
+            QVERIFY(!sound.has_value());
             return;
         }
-        const auto sound = decodeWav(read);
         QVERIFY(sound.has_value());
         QCOMPARE(sound->durationMs(), plays);
-        QCOMPARE(sound->pcm, image.mid(44, plays * 16)); // the first seconds as they were
-    }
-
-    void decodesAWavImage()
-    {
-        const auto sound = decodeWav(fixtures::wavImage(8000, 400));
-        QVERIFY(sound.has_value());
-        QCOMPARE(sound->format.sampleRate(), 8000);
-        QCOMPARE(sound->format.channelCount(), 1);
-        QCOMPARE(sound->frames, 400);
-        QCOMPARE(sound->durationMs(), 50);
-        QCOMPARE(sound->pcm, fixtures::wavImage(8000, 400).mid(44));
+        QCOMPARE(sound->channels, channels);
+        QCOMPARE(sound->rate, 8000);
+        QCOMPARE(sound->frames * channels * 2, sound->pcm.size());
+        QCOMPARE(sound->pcm, pcm); // the first seconds as they were
     }
 
     void unplayableImageReturnsAtOnce_data()
@@ -132,6 +141,7 @@ private slots:
         QTest::newRow("not a wav") << QByteArray("MThd and some more bytes that are no sound at all");
         QTest::newRow("header only") << fixtures::wavImage(8000, 400).left(30);
         QTest::newRow("no samples") << fixtures::wavImage(8000, 0);
+        QTest::newRow("another codec") << adpcmImage();
     }
 
     void unplayableImageReturnsAtOnce()
@@ -140,7 +150,7 @@ private slots:
         // No event loop may run: a waiting timer stays unfired.
         bool ticked = false;
         QTimer::singleShot(0, this, [&] { ticked = true; });
-        AudioSoundPlayer().play(image);
+        MediaSoundPlayer().play(image);
         QVERIFY(!ticked);
         QTRY_VERIFY(ticked);
     }
@@ -169,7 +179,7 @@ private slots:
             QWindowSystemInterface::handleKeyEvent<Queued>(window, QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier,
                                                            QStringLiteral("a"));
         });
-        AudioSoundPlayer().play(fixtures::wavImage(8000, 400));
+        MediaSoundPlayer().play(fixtures::wavImage(8000, 400));
         log << QStringLiteral("ended");
         QTRY_COMPARE(log, QStringList({"tick", "ended", "click", "key a"}));
 #endif
@@ -191,6 +201,28 @@ private slots:
     }
 
 private:
+    static QByteArray le32(quint32 v)
+    {
+        char b[4];
+        qToLittleEndian(v, b);
+        return QByteArray(b, 4);
+    }
+    static QByteArray le16(quint16 v)
+    {
+        char b[2];
+        qToLittleEndian(v, b);
+        return QByteArray(b, 2);
+    }
+    // 4-bit IMA ADPCM: 256-byte blocks of 505 samples, 64 KB of them.
+    static QByteArray adpcmImage()
+    {
+        QByteArray adpcm = "RIFF" + le32(4 + 28 + 12 + 8 + 65536) + "WAVE";
+        adpcm += "fmt " + le32(20) + le16(0x11) + le16(1) + le32(8000) + le32(4055) + le16(256) + le16(4) + le16(2)
+                 + le16(505);
+        adpcm += "fact" + le32(4) + le32(505 * 256) + "data" + le32(65536) + QByteArray(65536, '\x11');
+        return adpcm;
+    }
+
     QTemporaryDir m_program;
     QTemporaryDir m_working;
 };

@@ -1,15 +1,11 @@
 #include "MediaSoundPlayer.h"
 
 #include "LibrarySymbol.h"
+#include "SoundOutput.h"
 
 #include <sndfile.h>
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
 #include <QEventLoop>
-#include <QMediaDevices>
 #include <QTimer>
 
 #include <dlfcn.h>
@@ -135,54 +131,9 @@ bool isPcmWav(const SF_INFO &info)
            && info.samplerate >= 1000 && info.samplerate <= 192000 && info.frames > 0;
 }
 
-// Runs until the sound has had its full duration and the sink, if any, has played what it holds.
-// User input stays queued meanwhile, so clicks made during a sound come afterwards, in order.
-class SoundWait : public QObject {
-public:
-    explicit SoundWait(qint64 durationMs)
-    {
-        m_duration.setSingleShot(true);
-        m_duration.setInterval(std::chrono::milliseconds(durationMs));
-        connect(&m_duration, &QTimer::timeout, this, [this] {
-            m_timeUp = true;
-            // A sink that never reports its end must not hold the program for long.
-            m_end.start(m_drained ? m_tailMs : m_tailMs + 250);
-        });
-        m_end.setSingleShot(true);
-        connect(&m_end, &QTimer::timeout, &m_loop, &QEventLoop::quit);
-    }
-
-    // Call right after the sink was started.
-    void watch(QAudioSink *sink, const QAudioFormat &format)
-    {
-        // A sink that failed at once has stopped already; the sound's duration alone then counts.
-        m_drained = sink->state() == QAudio::StoppedState;
-        // Otherwise what the sink still holds when it has taken the last bytes is heard after that.
-        if (!m_drained)
-            m_tailMs = std::min<qint64>(format.durationForBytes(sink->bufferSize()) / 1000, 250);
-        connect(sink, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-            if (m_drained || (state != QAudio::IdleState && state != QAudio::StoppedState))
-                return;
-            m_drained = true;
-            if (m_timeUp)
-                m_end.start(m_tailMs);
-        });
-    }
-
-    void run()
-    {
-        m_duration.start();
-        m_loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-
-private:
-    QEventLoop m_loop;
-    QTimer m_duration;
-    QTimer m_end;
-    qint64 m_tailMs = 0;
-    bool m_timeUp = false;
-    bool m_drained = true;
-};
+// What the output may take beyond the sound's own length to tell its end: the server's or the
+// device's latency. A server that stops answering in the middle holds the game no longer.
+constexpr int TailMs = 100;
 
 } // namespace
 
@@ -213,49 +164,75 @@ std::optional<MediaSoundPlayer::Sound> MediaSoundPlayer::decode(const QByteArray
     return sound;
 }
 
-struct MediaSoundPlayer::Output {};
-
 MediaSoundPlayer::MediaSoundPlayer() = default;
-MediaSoundPlayer::~MediaSoundPlayer() = default;
+
+MediaSoundPlayer::~MediaSoundPlayer()
+{
+    // The outputs' threads end before what their calls reach.
+    m_server.reset();
+    m_alsa.reset();
+}
 
 void MediaSoundPlayer::prepare()
 {
-    if (m_output)
-        return;
-    m_output = std::make_unique<Output>();
+    m_prepared = true;
     SndfileLibrary::get();
-    // The audio backend meets the sound server now, once, and not when the first card turns.
-    QMediaDevices::defaultAudioOutput();
+    // Only starts connecting: the server's answer comes to the connection's own thread. One that
+    // refused is asked again when the next game gets ready.
+    if (!m_server || m_server->state() == SoundOutput::State::Failed)
+        m_server = SoundOutput::server();
+}
+
+bool MediaSoundPlayer::onServer() const
+{
+    return m_server && m_server->state() == SoundOutput::State::Ready;
+}
+
+SoundOutput *MediaSoundPlayer::output()
+{
+    if (m_server && m_server->state() == SoundOutput::State::Ready)
+        return m_server.get();
+    if (m_server && m_server->state() == SoundOutput::State::Connecting)
+        return nullptr; // no answer yet: this sound is not heard
+    // No sound server: the sound card itself.
+    if (!m_alsa)
+        m_alsa = SoundOutput::alsa();
+    return m_alsa.get();
 }
 
 void MediaSoundPlayer::play(const QByteArray &wav)
 {
-    prepare();
-    const std::optional<Sound> sound = decode(wav);
-    if (!sound)
+    if (!m_prepared)
+        prepare();
+    std::optional<Sound> decoded = decode(wav);
+    if (!decoded)
         return;
+    const auto sound = std::make_shared<const Sound>(std::move(*decoded));
 
-    SoundWait wait(sound->durationMs());
-    QAudioFormat format;
-    format.setSampleRate(sound->rate);
-    format.setChannelCount(sound->channels);
-    format.setSampleFormat(QAudioFormat::Int16);
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull() || !device.isFormatSupported(format)) {
-        wait.run();
-        return;
-    }
-
-    auto *sink = new QAudioSink(device, format);
-    auto *pcm = new QBuffer(sink);
-    pcm->setData(sound->pcm);
-    pcm->open(QIODevice::ReadOnly);
-    sink->start(pcm);
-    wait.watch(sink, format);
-    wait.run();
-    sink->stop();
-    // Destroying a sink may run the event loop with user input let through; the caller's loop does it later.
-    sink->deleteLater();
+    // Until the sound has ended, or its time is up: user input stays queued meanwhile, so clicks
+    // made during a sound come afterwards, in order, while windows repaint and timers tick.
+    QEventLoop loop;
+    QTimer timeUp;
+    timeUp.setSingleShot(true);
+    timeUp.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timeUp, &QTimer::timeout, &loop, &QEventLoop::quit);
+    const quint64 serial = ++m_serial;
+    bool ended = false;
+    const auto onEnded = [this, serial, &loop, &ended] {
+        if (serial != m_serial)
+            return; // a sound given up before
+        ended = true;
+        loop.quit();
+    };
+    SoundOutput *output = this->output();
+    SoundOutput::Calls calls;
+    calls.ended = [this, onEnded] { QMetaObject::invokeMethod(&m_home, onEnded, Qt::QueuedConnection); };
+    const bool started = output && output->start(sound, std::move(calls));
+    timeUp.start(int(sound->durationMs()) + (started ? TailMs : 0));
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    ++m_serial; // what still comes for this sound is too late
+    if (started && !ended)
+        output->stop();
 }
 
 } // namespace vorsani

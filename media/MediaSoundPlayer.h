@@ -3,15 +3,20 @@
 #include "SoundPlayer.h"
 
 #include <QByteArray>
+#include <QObject>
 
 #include <memory>
 #include <optional>
 
 namespace vorsani {
 
+class SoundOutput;
+
 // The program's sound player: checks and decodes a WAV image held in memory (libsndfile) and
-// plays it on the desktop's sound output, returning when it has ended. Only the memory game plays
-// sounds, so libsndfile is opened when a screen first gets ready to play (prepare), not at start.
+// plays it on the program's own sound output (a stream on the sound server, ALSA where none runs),
+// returning when it has ended. Only the memory game plays sounds, so libsndfile and the effects'
+// connection come when a screen first gets ready to play (prepare), not at start. Nothing on the
+// caller's thread waits for the server: a sound that cannot reach it is silent for its length.
 class MediaSoundPlayer final : public SoundPlayer {
 public:
     // The longest an effect plays: the game waits for every effect to end, so only its first
@@ -42,9 +47,17 @@ public:
     void prepare() override;
     void play(const QByteArray &wav) override;
 
+    // The effects' connection to the sound server is up: sounds go there.
+    bool onServer() const;
+
 private:
-    struct Output;
-    std::unique_ptr<Output> m_output;
+    SoundOutput *output();
+
+    QObject m_home; // where the outputs' calls come back to, on the player's thread
+    std::unique_ptr<SoundOutput> m_server;
+    std::unique_ptr<SoundOutput> m_alsa;
+    quint64 m_serial = 0;
+    bool m_prepared = false;
 };
 
 } // namespace vorsani

@@ -10,7 +10,8 @@
 #   - how soon a sound effect of the memory game reaches the sound server after play();
 #   - CPU of the program and of the sound server with music playing, switched off, and with a
 #     help window scrolling, from the kernel's per-thread run times (nanoseconds);
-#   - resident memory with the menu open, with and without music; which libraries are mapped;
+#   - resident memory with the menu open, with and without music; which libraries are mapped and
+#     how many connections the program has to the sound server on the menu;
 #   - the numeral engine per call beside python3-roman.
 #   scripts/bench.sh [build folder] [seconds per CPU figure]
 # The build needs -DVORSANI_BENCHMARKS=ON. VORSANI_PROGRAM=path measures another vorsani binary
@@ -190,6 +191,10 @@ music=${with[0]}
 start_program "$music" "$work/music.log"
 pulse_pid=${VORSANI_PULSE_PID:-}
 sleep 3
+# The program's connections to the sound server with the menu open: the music's only, as the
+# effects connect when the memory game gets ready to play.
+connections=n/a
+[[ $music == yes ]] && connections=$(PULSE_SERVER=$server pactl list clients 2>/dev/null | grep -c "application.process.id = \"$app\"" || true)
 # Four rounds of off and on, then the chooser: open, pick "kleine symfonie", O.K.
 toggles_from=$(($(now_ms) - probe_t0))
 for _ in 1 2 3 4; do icon 1080; sleep 1.5; icon 1080; sleep 1.5; done
@@ -210,7 +215,7 @@ rss_off=$(rss_mib "$app")
 icon 2520
 sleep 2
 read -r cpu_help < <(cpu_window "$seconds" "$app")
-multimedia_menu=$(mapped "$app" libQt6Multimedia)
+sndfile_menu=$(mapped "$app" libsndfile)
 stop_program
 stall_music=$(slowest "$work/music.log" "$toggles_from" "$toggles_to")
 
@@ -234,7 +239,7 @@ hold_pings
 sleep 3
 prog_rss_quiet=$(rss_mib "$app")
 fluid_quiet=$(mapped "$app" libfluidsynth)
-multimedia_quiet=$(mapped "$app" libQt6Multimedia)
+sndfile_quiet=$(mapped "$app" libsndfile)
 "$bare" >/dev/null 2>&1 &
 bare_pid=$!
 started+=("$bare_pid")
@@ -282,7 +287,8 @@ printf '%-44s %12s %%\n' "sound server alone, no client" "$server_idle"
 printf '%-44s %12s %%\n' "CPU, help window scrolling, music off" "$cpu_help"
 printf '%-44s %14s\n' "sound effect, play() to the first sound" "$effect"
 printf '%-44s %14s\n' "FluidSynth mapped, no sound server" "$fluid_quiet"
-printf '%-44s %14s\n' "Qt Multimedia mapped, menu only" "$multimedia_quiet / $multimedia_menu"
+printf '%-44s %14s\n' "libsndfile mapped, menu only" "$sndfile_quiet / $sndfile_menu"
+printf '%-44s %14s\n' "connections to the sound server, menu only" "$connections"
 echo "(CPU: median of three $seconds s windows from the threads' run times; ping = the window manager's ping, every 5 ms)"
 echo
 echo "numeral engine, per call (python3-roman on the same 3999 numbers: toRoman $py_to, fromRoman $py_from)"

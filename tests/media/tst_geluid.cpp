@@ -3,10 +3,13 @@
 #include "Folders.h"
 #include "MediaSoundPlayer.h"
 #include "SoundPlayer.h"
+#include "SoundServer.h"
 
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -34,6 +37,30 @@ private:
     QStringList &m_log;
 };
 
+// Sets an environment variable until the returned guard goes.
+[[nodiscard]] auto withEnvironment(const char *name, const QByteArray &value)
+{
+    const bool wasSet = qEnvironmentVariableIsSet(name);
+    const QByteArray before = qgetenv(name);
+    qputenv(name, value);
+    return qScopeGuard([name, wasSet, before] {
+        if (wasSet)
+            qputenv(name, before);
+        else
+            qunsetenv(name);
+    });
+}
+
+// What pactl says of the selected server's playback streams.
+QString sinkInputs()
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
+    if (!pactl.waitForFinished(5000))
+        return QStringLiteral("pactl did not answer");
+    return QString::fromUtf8(pactl.readAllStandardOutput());
+}
+
 } // namespace
 
 class TestGeluid : public QObject {
@@ -42,6 +69,7 @@ class TestGeluid : public QObject {
 private slots:
     void initTestCase()
     {
+        m_haveServer = m_server.start();
         QVERIFY(m_program.isValid() && m_working.isValid());
         QVERIFY(QDir(m_program.path()).mkdir("Geluid"));
         setProgramFolder(m_program.path());
@@ -155,11 +183,26 @@ private slots:
         QTRY_VERIFY(ticked);
     }
 
+    void timersTickAndInputWaitsWhileASoundPlays_data()
+    {
+        QTest::addColumn<bool>("onServer");
+        QTest::newRow("on a sound server") << true;
+        QTest::newRow("without one") << false;
+    }
+
     void timersTickAndInputWaitsWhileASoundPlays()
     {
 #ifndef VORSANI_HAVE_PLATFORM_INPUT
         QSKIP("built without Qt's platform headers: no way to queue window-system input");
 #else
+        QFETCH(bool, onServer);
+        if (onServer && !m_haveServer)
+            QSKIP("no pulseaudio to start");
+        const auto server = withEnvironment("PULSE_SERVER", onServer ? m_server.address().toLocal8Bit() : noServer());
+        MediaSoundPlayer player;
+        player.prepare();
+        if (onServer)
+            QTRY_VERIFY(player.onServer());
         QStringList log;
         InputProbe probe(log);
         probe.show();
@@ -179,10 +222,50 @@ private slots:
             QWindowSystemInterface::handleKeyEvent<Queued>(window, QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier,
                                                            QStringLiteral("a"));
         });
-        MediaSoundPlayer().play(fixtures::wavImage(8000, 400));
+        player.play(fixtures::wavImage(8000, 400));
         log << QStringLiteral("ended");
         QTRY_COMPARE(log, QStringList({"tick", "ended", "click", "key a"}));
 #endif
+    }
+
+    // Each effect has a stream of its own on the sound server while it plays, and only then.
+    void aSoundPlaysOnAStreamOfItsOwn()
+    {
+        if (!m_haveServer)
+            QSKIP("no pulseaudio to start");
+        const auto selected = m_server.selected();
+        MediaSoundPlayer player;
+        player.prepare();
+        QTRY_VERIFY(player.onServer());
+        QString during;
+        QTimer::singleShot(200, this, [&] { during = sinkInputs(); });
+        player.play(fixtures::wavImage(8000, 3200)); // 400 ms
+        QVERIFY2(during.contains(QStringLiteral("media.name = \"Geluid\"")), qPrintable(during));
+        QTRY_VERIFY(!sinkInputs().contains(QStringLiteral("Geluid")));
+    }
+
+    // Where no sound server runs, the sound goes to ALSA's default device: here a file of the
+    // test's own, which then holds the samples.
+    void withoutAServerTheSoundCardPlaysIt()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString heard = dir.filePath(QStringLiteral("heard.raw"));
+        const QString config = dir.filePath(QStringLiteral("asound.conf"));
+        QVERIFY(fixtures::writeFile(config, QStringLiteral("pcm.!default { type file slave.pcm { type null } "
+                                                           "file \"%1\" format \"raw\" }\n")
+                                                .arg(heard)
+                                                .toUtf8()));
+        const auto alsa = withEnvironment("ALSA_CONFIG_PATH", QFile::encodeName(config));
+        const auto server = withEnvironment("PULSE_SERVER", noServer());
+        const QByteArray wav = fixtures::wavImage(8000, 800);
+        MediaSoundPlayer player;
+        player.prepare();
+        player.play(wav);
+        QVERIFY(!player.onServer());
+        QFile file(heard);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), wav.mid(44));
     }
 
     void speelGeluidGoesThroughTheSeam()
@@ -223,8 +306,13 @@ private:
         return adpcm;
     }
 
+    // A server address where none answers.
+    QByteArray noServer() const { return QFile::encodeName(QStringLiteral("unix:") + m_working.filePath("geen-server")); }
+
     QTemporaryDir m_program;
     QTemporaryDir m_working;
+    SoundServer m_server;
+    bool m_haveServer = false;
 };
 
 QTEST_MAIN(TestGeluid)

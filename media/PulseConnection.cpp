@@ -8,7 +8,9 @@ namespace vorsani {
 
 namespace {
 
+// How the mixer shows the program: its name and the icon of its menu entry.
 constexpr const char *ApplicationName = "Vorsani";
+constexpr const char *ApplicationIcon = "be.talmiq.vorsani";
 
 struct Loaded {
     PulseLibrary library{};
@@ -36,13 +38,16 @@ Loaded load()
     resolveSymbol(handle, "pa_threaded_mainloop_wait", p.threaded_mainloop_wait, missing);
     resolveSymbol(handle, "pa_threaded_mainloop_signal", p.threaded_mainloop_signal, missing);
     resolveSymbol(handle, "pa_threaded_mainloop_get_api", p.threaded_mainloop_get_api, missing);
-    resolveSymbol(handle, "pa_context_new", p.context_new, missing);
+    resolveSymbol(handle, "pa_proplist_new", p.proplist_new, missing);
+    resolveSymbol(handle, "pa_proplist_free", p.proplist_free, missing);
+    resolveSymbol(handle, "pa_proplist_sets", p.proplist_sets, missing);
+    resolveSymbol(handle, "pa_context_new_with_proplist", p.context_new_with_proplist, missing);
     resolveSymbol(handle, "pa_context_unref", p.context_unref, missing);
     resolveSymbol(handle, "pa_context_connect", p.context_connect, missing);
     resolveSymbol(handle, "pa_context_disconnect", p.context_disconnect, missing);
     resolveSymbol(handle, "pa_context_get_state", p.context_get_state, missing);
     resolveSymbol(handle, "pa_context_set_state_callback", p.context_set_state_callback, missing);
-    resolveSymbol(handle, "pa_stream_new", p.stream_new, missing);
+    resolveSymbol(handle, "pa_stream_new_with_proplist", p.stream_new_with_proplist, missing);
     resolveSymbol(handle, "pa_stream_unref", p.stream_unref, missing);
     resolveSymbol(handle, "pa_stream_connect_playback", p.stream_connect_playback, missing);
     resolveSymbol(handle, "pa_stream_disconnect", p.stream_disconnect, missing);
@@ -63,6 +68,31 @@ Loaded load()
     loaded.ok = true; // the handle stays open: libpulse cannot be unloaded anyway
     return loaded;
 }
+
+// A property list that frees itself.
+class Properties {
+public:
+    explicit Properties(const PulseLibrary &pulse) : m_pulse(pulse), m_list(pulse.proplist_new()) {}
+    ~Properties()
+    {
+        if (m_list)
+            m_pulse.proplist_free(m_list);
+    }
+    Properties(const Properties &) = delete;
+    Properties &operator=(const Properties &) = delete;
+
+    Properties &set(const char *key, const char *value)
+    {
+        if (m_list)
+            m_pulse.proplist_sets(m_list, key, value);
+        return *this;
+    }
+    pa_proplist *get() const { return m_list; }
+
+private:
+    const PulseLibrary &m_pulse;
+    pa_proplist *m_list;
+};
 
 } // namespace
 
@@ -107,7 +137,10 @@ bool PulseConnection::start(QString *why)
     m_loop = m_pulse.threaded_mainloop_new();
     if (!m_loop)
         return fail(QStringLiteral("no PulseAudio main loop"));
-    m_context = m_pulse.context_new(m_pulse.threaded_mainloop_get_api(m_loop), ApplicationName);
+    Properties properties(m_pulse);
+    properties.set(PA_PROP_APPLICATION_NAME, ApplicationName).set(PA_PROP_APPLICATION_ICON_NAME, ApplicationIcon);
+    m_context = m_pulse.context_new_with_proplist(m_pulse.threaded_mainloop_get_api(m_loop), ApplicationName,
+                                                  properties.get());
     if (!m_context)
         return fail(QStringLiteral("no PulseAudio context"));
     m_pulse.context_set_state_callback(m_context, &PulseConnection::onState, this);
@@ -130,9 +163,11 @@ bool PulseConnection::waitReady(QString *why)
     return !m_failed;
 }
 
-pa_stream *PulseConnection::newStream(const char *name, const pa_sample_spec &format) const
+pa_stream *PulseConnection::newStream(const char *name, const char *role, const pa_sample_spec &format) const
 {
-    return m_pulse.stream_new(m_context, name, &format, nullptr);
+    Properties properties(m_pulse);
+    properties.set(PA_PROP_MEDIA_NAME, name).set(PA_PROP_MEDIA_ROLE, role);
+    return m_pulse.stream_new_with_proplist(m_context, name, &format, nullptr, properties.get());
 }
 
 void PulseConnection::onState(pa_context *context, void *self)

@@ -22,13 +22,16 @@ struct PulseLibrary {
     decltype(&pa_threaded_mainloop_wait) threaded_mainloop_wait;
     decltype(&pa_threaded_mainloop_signal) threaded_mainloop_signal;
     decltype(&pa_threaded_mainloop_get_api) threaded_mainloop_get_api;
-    decltype(&pa_context_new) context_new;
+    decltype(&pa_proplist_new) proplist_new;
+    decltype(&pa_proplist_free) proplist_free;
+    decltype(&pa_proplist_sets) proplist_sets;
+    decltype(&pa_context_new_with_proplist) context_new_with_proplist;
     decltype(&pa_context_unref) context_unref;
     decltype(&pa_context_connect) context_connect;
     decltype(&pa_context_disconnect) context_disconnect;
     decltype(&pa_context_get_state) context_get_state;
     decltype(&pa_context_set_state_callback) context_set_state_callback;
-    decltype(&pa_stream_new) stream_new;
+    decltype(&pa_stream_new_with_proplist) stream_new_with_proplist;
     decltype(&pa_stream_unref) stream_unref;
     decltype(&pa_stream_connect_playback) stream_connect_playback;
     decltype(&pa_stream_disconnect) stream_disconnect;
@@ -63,8 +66,9 @@ private:
 };
 
 // One connection to the sound server (PulseAudio, or PipeWire in its place) on a libpulse thread of
-// its own. Making one never waits for the server: the thread connects, and whoever needs the
-// answer waits for it (waitReady) or looks (ready, failed).
+// its own, named as the desktop's mixer shows the program. Making one never waits for the server:
+// the thread connects, and whoever needs the answer waits for it (waitReady) or looks (ready,
+// failed). Its streams are named for the mixer too, each with its role.
 class PulseConnection {
 public:
     // Null without libpulse or its main loop; `why` then says what.
@@ -83,8 +87,9 @@ public:
     // Refused, or gone since (killed, or its device gone): dead for good.
     bool failed() const { return m_failed; }
 
-    // A playback stream in the server's mixer as `name`, or null. Call with the connection locked.
-    pa_stream *newStream(const char *name, const pa_sample_spec &format) const;
+    // A playback stream in the server's mixer as `name`, with `role` ("music", "event"), or null.
+    // Call with the connection locked.
+    pa_stream *newStream(const char *name, const char *role, const pa_sample_spec &format) const;
 
 private:
     explicit PulseConnection(const PulseLibrary &pulse);

@@ -60,7 +60,7 @@ bool PulseOutput::connect(int rate, int periodFrames, QString *why)
     const PulseLibrary &pulse = m_connection->pulse();
     const PulseLock locked(pulse, m_connection->loop());
     const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, uint32_t(rate), 2};
-    m_stream = m_connection->newStream("Muziek", format);
+    m_stream = m_connection->newStream("Muziek", "music", format);
     if (!m_stream)
         return fail(QStringLiteral("no PulseAudio stream"));
     pulse.stream_set_state_callback(m_stream, &PulseOutput::onStreamState, this);

@@ -56,7 +56,7 @@ public:
         if (!m_connection->ready())
             return false;
         const pa_sample_spec format{PA_SAMPLE_S16NE, uint32_t(sound->rate), uint8_t(sound->channels)};
-        m_stream = m_connection->newStream("Geluid", format);
+        m_stream = m_connection->newStream("Geluid", "event", format);
         if (!m_stream)
             return false;
         pulse().stream_set_state_callback(m_stream, &ServerOutput::onState, this);

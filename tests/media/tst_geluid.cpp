@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,16 +48,6 @@ private:
         else
             qunsetenv(name);
     });
-}
-
-// What pactl says of the selected server's playback streams.
-QString sinkInputs()
-{
-    QProcess pactl;
-    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
-    if (!pactl.waitForFinished(5000))
-        return QStringLiteral("pactl did not answer");
-    return QString::fromUtf8(pactl.readAllStandardOutput());
 }
 
 } // namespace
@@ -228,7 +217,8 @@ private slots:
 #endif
     }
 
-    // Each effect has a stream of its own on the sound server while it plays, and only then.
+    // Each effect has a stream of its own on the sound server while it plays, and only then; the
+    // desktop's mixer shows it as the program's, with the role of an event sound.
     void aSoundPlaysOnAStreamOfItsOwn()
     {
         if (!m_haveServer)
@@ -238,10 +228,12 @@ private slots:
         player.prepare();
         QTRY_VERIFY(player.onServer());
         QString during;
-        QTimer::singleShot(200, this, [&] { during = sinkInputs(); });
+        QTimer::singleShot(200, this, [&] { during = m_server.sinkInputs(); });
         player.play(fixtures::wavImage(8000, 3200)); // 400 ms
-        QVERIFY2(during.contains(QStringLiteral("media.name = \"Geluid\"")), qPrintable(during));
-        QTRY_VERIFY(!sinkInputs().contains(QStringLiteral("Geluid")));
+        for (const char *property : {"media.name = \"Geluid\"", "media.role = \"event\"",
+                                     "application.name = \"Vorsani\"", "application.icon_name = \"be.talmiq.vorsani\""})
+            QVERIFY2(during.contains(QLatin1String(property)), qPrintable(property + QStringLiteral(" in:\n") + during));
+        QTRY_VERIFY(!m_server.sinkInputs().contains(QStringLiteral("Geluid")));
     }
 
     // Where no sound server runs, the sound goes to ALSA's default device: here a file of the

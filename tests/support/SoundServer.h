@@ -63,6 +63,19 @@ public:
 
     QString address() const { return QStringLiteral("unix:") + socket(); }
 
+    // The server's playback streams, with their properties, as pactl lists them.
+    QString sinkInputs() const
+    {
+        QProcess pactl;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PULSE_SERVER"), address());
+        pactl.setProcessEnvironment(env);
+        pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
+        if (!pactl.waitForFinished(5000))
+            return QStringLiteral("pactl did not answer");
+        return QString::fromUtf8(pactl.readAllStandardOutput());
+    }
+
     // This process's sound goes to this server until the returned guard goes.
     [[nodiscard]] auto selected() const
     {

@@ -200,6 +200,15 @@ SoundOutput *MediaSoundPlayer::output()
     return m_alsa.get();
 }
 
+// One sound being waited for, on the player's thread.
+struct MediaSoundPlayer::Wait {
+    quint64 serial = 0;
+    qint64 durationMs = 0;
+    QEventLoop loop;
+    QTimer timeUp;
+    bool ended = false;
+};
+
 void MediaSoundPlayer::play(const QByteArray &wav)
 {
     if (!m_prepared)
@@ -211,28 +220,39 @@ void MediaSoundPlayer::play(const QByteArray &wav)
 
     // Until the sound has ended, or its time is up: user input stays queued meanwhile, so clicks
     // made during a sound come afterwards, in order, while windows repaint and timers tick.
-    QEventLoop loop;
-    QTimer timeUp;
-    timeUp.setSingleShot(true);
-    timeUp.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timeUp, &QTimer::timeout, &loop, &QEventLoop::quit);
-    const quint64 serial = ++m_serial;
-    bool ended = false;
-    const auto onEnded = [this, serial, &loop, &ended] {
-        if (serial != m_serial)
-            return; // a sound given up before
-        ended = true;
-        loop.quit();
-    };
+    Wait wait;
+    wait.serial = ++m_serial;
+    wait.durationMs = sound->durationMs();
+    wait.timeUp.setSingleShot(true);
+    wait.timeUp.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&wait.timeUp, &QTimer::timeout, &wait.loop, &QEventLoop::quit);
     SoundOutput *output = this->output();
-    SoundOutput::Calls calls;
-    calls.ended = [this, onEnded] { QMetaObject::invokeMethod(&m_home, onEnded, Qt::QueuedConnection); };
-    const bool started = output && output->start(sound, std::move(calls));
-    timeUp.start(int(sound->durationMs()) + (started ? TailMs : 0));
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    ++m_serial; // what still comes for this sound is too late
-    if (started && !ended)
+    const quint64 serial = wait.serial;
+    const auto back = [this, serial](bool ended) {
+        QMetaObject::invokeMethod(&m_home, [this, serial, ended] { told(serial, ended); }, Qt::QueuedConnection);
+    };
+    const bool started = output && output->start(sound, {[back] { back(false); }, [back] { back(true); }});
+    // The sound's own length for as long as the server or the device has not taken it: one that
+    // does not answer (a server that hangs) holds the game no longer than the sound would have.
+    wait.timeUp.start(int(wait.durationMs));
+    m_wait = &wait;
+    wait.loop.exec(QEventLoop::ExcludeUserInputEvents);
+    m_wait = nullptr;
+    if (started && !wait.ended)
         output->stop();
+}
+
+void MediaSoundPlayer::told(quint64 serial, bool ended)
+{
+    if (!m_wait || m_wait->serial != serial)
+        return; // about a sound that has had its time
+    if (ended) {
+        m_wait->ended = true;
+        m_wait->loop.quit();
+        return;
+    }
+    // It plays from now on; its end is told, or the output's latency is all it may add.
+    m_wait->timeUp.start(int(m_wait->durationMs) + TailMs);
 }
 
 } // namespace vorsani

@@ -51,12 +51,16 @@ public:
     bool onServer() const;
 
 private:
+    struct Wait;
+
     SoundOutput *output();
+    void told(quint64 serial, bool ended); // an output's call, back on the player's thread
 
     QObject m_home; // where the outputs' calls come back to, on the player's thread
     std::unique_ptr<SoundOutput> m_server;
     std::unique_ptr<SoundOutput> m_alsa;
-    quint64 m_serial = 0;
+    quint64 m_serial = 0;  // the sound played last
+    Wait *m_wait = nullptr; // while a sound plays
     bool m_prepared = false;
 };
 

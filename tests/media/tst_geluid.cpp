@@ -6,6 +6,7 @@
 #include "SoundServer.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopeGuard>
@@ -234,6 +235,61 @@ private slots:
                                      "application.name = \"Vorsani\"", "application.icon_name = \"be.talmiq.vorsani\""})
             QVERIFY2(during.contains(QLatin1String(property)), qPrintable(property + QStringLiteral(" in:\n") + during));
         QTRY_VERIFY(!m_server.sinkInputs().contains(QStringLiteral("Geluid")));
+    }
+
+    // A server that hangs (stopped, as by SIGSTOP) holds up nothing: getting ready returns at once,
+    // each sound waits its own length and no more, the player goes without waiting for it, and
+    // once the server answers again the sounds reach it.
+    void aStoppedServerHoldsUpNothing_data()
+    {
+        QTest::addColumn<bool>("answeredFirst");
+        QTest::newRow("stopped before it answered") << false;
+        QTest::newRow("stopped after it answered") << true;
+    }
+
+    void aStoppedServerHoldsUpNothing()
+    {
+        QFETCH(bool, answeredFirst);
+        SoundServer own;
+        if (!own.start())
+            QSKIP("no pulseaudio to start");
+        const auto selected = own.selected();
+        auto player = std::make_unique<MediaSoundPlayer>();
+        if (answeredFirst) {
+            player->prepare();
+            QTRY_VERIFY(player->onServer());
+        }
+        own.freeze();
+        const auto thawed = qScopeGuard([&own] { own.thaw(); });
+        // Bounds that only a wait for the server could break: it would last until libpulse gives
+        // up, half a minute later.
+        constexpr qint64 soundMs = 300;
+        constexpr qint64 slackMs = 1000;
+        const QByteArray wav = fixtures::wavImage(8000, 8 * int(soundMs));
+        QElapsedTimer clock;
+        clock.start();
+        player->prepare();
+        QVERIFY2(clock.elapsed() < slackMs, qPrintable(QStringLiteral("prepare() took %1 ms").arg(clock.elapsed())));
+        for (int i = 0; i < 3; ++i) {
+            clock.restart();
+            player->play(wav);
+            const qint64 took = clock.elapsed();
+            QVERIFY2(took >= soundMs - 5 && took < soundMs + slackMs,
+                     qPrintable(QStringLiteral("play() took %1 ms for a sound of %2 ms").arg(took).arg(soundMs)));
+        }
+
+        own.thaw();
+        QTRY_VERIFY(player->onServer());
+        QString during;
+        QTimer::singleShot(soundMs / 2, this, [&] { during = own.sinkInputs(); });
+        player->play(wav);
+        QVERIFY2(during.contains(QStringLiteral("media.name = \"Geluid\"")), qPrintable(during));
+
+        own.freeze();
+        player->play(wav);
+        clock.restart();
+        player.reset();
+        QVERIFY2(clock.elapsed() < slackMs, qPrintable(QStringLiteral("the player took %1 ms to go").arg(clock.elapsed())));
     }
 
     // Where no sound server runs, the sound goes to ALSA's default device: here a file of the

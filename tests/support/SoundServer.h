@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <csignal>
+
 // A PulseAudio server of the test's own with a null sink, on a socket in a folder of its own,
 // so that a test may take the sound away (as when a server dies) without touching the one the
 // other tests share. Started as scripts/pulse.sh starts the shared one.
@@ -61,6 +63,11 @@ public:
         QFile::remove(socket());
     }
 
+    // Stops the server where it is, as a server that hangs does: its socket takes connections
+    // and requests, and nothing answers them until thaw().
+    void freeze() { sendSignal(SIGSTOP); }
+    void thaw() { sendSignal(SIGCONT); }
+
     QString address() const { return QStringLiteral("unix:") + socket(); }
 
     // The server's playback streams, with their properties, as pactl lists them.
@@ -91,6 +98,12 @@ public:
     }
 
 private:
+    void sendSignal(int number)
+    {
+        if (m_server.state() == QProcess::Running)
+            ::kill(pid_t(m_server.processId()), number);
+    }
+
     QString socket() const { return m_dir.filePath(QStringLiteral("native")); }
 
     QTemporaryDir m_dir;

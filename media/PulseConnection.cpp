@@ -41,6 +41,7 @@ Loaded load()
     resolveSymbol(handle, "pa_proplist_new", p.proplist_new, missing);
     resolveSymbol(handle, "pa_proplist_free", p.proplist_free, missing);
     resolveSymbol(handle, "pa_proplist_sets", p.proplist_sets, missing);
+    resolveSymbol(handle, "pa_channel_map_init_extend", p.channel_map_init_extend, missing);
     resolveSymbol(handle, "pa_context_new_with_proplist", p.context_new_with_proplist, missing);
     resolveSymbol(handle, "pa_context_unref", p.context_unref, missing);
     resolveSymbol(handle, "pa_context_connect", p.context_connect, missing);
@@ -167,7 +168,10 @@ pa_stream *PulseConnection::newStream(const char *name, const char *role, const 
 {
     Properties properties(m_pulse);
     properties.set(PA_PROP_MEDIA_NAME, name).set(PA_PROP_MEDIA_ROLE, role);
-    return m_pulse.stream_new_with_proplist(m_context, name, &format, nullptr, properties.get());
+    // The channels in the order of a WAV file (libpulse's own default knows six at most).
+    pa_channel_map channels;
+    m_pulse.channel_map_init_extend(&channels, format.channels, PA_CHANNEL_MAP_WAVEEX);
+    return m_pulse.stream_new_with_proplist(m_context, name, &format, &channels, properties.get());
 }
 
 void PulseConnection::onState(pa_context *context, void *self)

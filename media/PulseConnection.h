@@ -25,6 +25,7 @@ struct PulseLibrary {
     decltype(&pa_proplist_new) proplist_new;
     decltype(&pa_proplist_free) proplist_free;
     decltype(&pa_proplist_sets) proplist_sets;
+    decltype(&pa_channel_map_init_extend) channel_map_init_extend;
     decltype(&pa_context_new_with_proplist) context_new_with_proplist;
     decltype(&pa_context_unref) context_unref;
     decltype(&pa_context_connect) context_connect;

@@ -220,17 +220,31 @@ private slots:
 
     // Each effect has a stream of its own on the sound server while it plays, and only then; the
     // desktop's mixer shows it as the program's, with the role of an event sound.
+    void aSoundPlaysOnAStreamOfItsOwn_data()
+    {
+        QTest::addColumn<int>("channels");
+        QTest::newRow("mono") << 1;
+        QTest::newRow("8 channels") << 8;
+    }
+
     void aSoundPlaysOnAStreamOfItsOwn()
     {
+        QFETCH(int, channels);
         if (!m_haveServer)
             QSKIP("no pulseaudio to start");
         const auto selected = m_server.selected();
         MediaSoundPlayer player;
         player.prepare();
         QTRY_VERIFY(player.onServer());
+        QByteArray wav = fixtures::wavImage(8000, 3200 * channels); // 400 ms in as many channels
+        wav.replace(22, 2, le16(quint16(channels)));
+        wav.replace(28, 4, le32(quint32(8000 * 2 * channels)));
+        wav.replace(32, 2, le16(quint16(2 * channels)));
         QString during;
         QTimer::singleShot(200, this, [&] { during = m_server.sinkInputs(); });
-        player.play(fixtures::wavImage(8000, 3200)); // 400 ms
+        player.play(wav);
+        const QString format = QStringLiteral("Sample Specification: s16le %1ch 8000Hz").arg(channels);
+        QVERIFY2(during.contains(format), qPrintable(format + QStringLiteral(" in:\n") + during));
         for (const char *property : {"media.name = \"Geluid\"", "media.role = \"event\"",
                                      "application.name = \"Vorsani\"", "application.icon_name = \"be.talmiq.vorsani\""})
             QVERIFY2(during.contains(QLatin1String(property)), qPrintable(property + QStringLiteral(" in:\n") + during));

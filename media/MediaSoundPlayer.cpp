@@ -238,7 +238,7 @@ void MediaSoundPlayer::play(const QByteArray &wav)
     m_wait = &wait;
     wait.loop.exec(QEventLoop::ExcludeUserInputEvents);
     m_wait = nullptr;
-    if (started && !wait.ended)
+    if (started)
         output->stop();
 }
 

@@ -138,13 +138,8 @@ private:
     static void onDrained(pa_stream *stream, int success, void *self)
     {
         auto *output = static_cast<ServerOutput *>(self);
-        if (stream != output->m_stream)
-            return;
-        std::function<void()> ended = std::move(output->m_calls.ended);
-        // The stream goes at once, so that the sink returns to the music's own latency.
-        output->close();
-        if (success && ended)
-            ended();
+        if (stream == output->m_stream && success && output->m_calls.ended)
+            output->m_calls.ended();
     }
 
     std::unique_ptr<PulseConnection> m_connection;
@@ -282,9 +277,13 @@ private:
                     id = job;
                     busy = true;
                 }
-                play(*sound, id);
-                const std::lock_guard locked(lock);
-                busy = false;
+                const std::function<void()> ended = play(*sound, id);
+                {
+                    const std::lock_guard locked(lock);
+                    busy = false; // before the end is told: the next sound may come at once
+                }
+                if (ended)
+                    ended();
             }
         }
 
@@ -301,19 +300,20 @@ private:
             return stopped >= id;
         }
 
-        void play(const Sound &sound, quint64 id)
+        // Plays the sound to its end, or until it is given up; its `ended` call when it was played.
+        std::function<void()> play(const Sound &sound, quint64 id)
         {
             alsa.lib_error_set_handler(&quiet);
             snd_pcm_t *pcm = nullptr;
             // Not waiting for a device that another program holds.
             if (alsa.pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0)
-                return;
+                return {};
             const bool opened = alsa.pcm_nonblock(pcm, 0) == 0
                 && alsa.pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED,
                                        unsigned(sound.channels), unsigned(sound.rate), 1, 100000) == 0;
             if (!opened) {
                 alsa.pcm_close(pcm);
-                return;
+                return {};
             }
             if (auto began = call(id, &Calls::began))
                 began();
@@ -334,8 +334,7 @@ private:
             if (played)
                 alsa.pcm_drain(pcm);
             alsa.pcm_close(pcm);
-            if (auto ended = played ? call(id, &Calls::ended) : std::function<void()>())
-                ended();
+            return played ? call(id, &Calls::ended) : std::function<void()>();
         }
     };
 

@@ -31,7 +31,9 @@ public:
     // Hands `sound` over and returns at once; false when it cannot be played now (no server yet,
     // the device still busy), and then no call is made.
     virtual bool start(std::shared_ptr<const MediaSoundPlayer::Sound> sound, Calls calls) = 0;
-    // Gives up the sound started last (it has had its time): it stops, and its calls are not made.
+    // Done with the sound started last, played or given up (it has had its time): it stops if it
+    // still plays, what it held goes (the server's stream, so that the sink returns to the music's
+    // own latency), and its calls are not made.
     virtual void stop() = 0;
 };
 

@@ -11,8 +11,8 @@
 #     slowest answer while the memory game opens and turns cards with the server stopped (hung);
 #   - CPU of the program and of the sound server with music playing, switched off, and with a
 #     help window scrolling, from the kernel's per-thread run times (nanoseconds);
-#   - resident memory with the menu open, with and without music; which libraries are mapped and
-#     how many connections the program has to the sound server on the menu;
+#   - resident memory with the menu open, with and without music; whether FluidSynth is mapped
+#     without a sound server, and how many connections the program has to the server on the menu;
 #   - the numeral engine per call beside python3-roman.
 #   scripts/bench.sh [build folder] [seconds per CPU figure]
 # The build needs -DVORSANI_BENCHMARKS=ON. VORSANI_PROGRAM=path measures another vorsani binary
@@ -216,7 +216,6 @@ rss_off=$(rss_mib "$app")
 icon 2520
 sleep 2
 read -r cpu_help < <(cpu_window "$seconds" "$app")
-sndfile_menu=$(mapped "$app" libsndfile)
 stop_program
 stall_music=$(slowest "$work/music.log" "$toggles_from" "$toggles_to")
 
@@ -287,7 +286,6 @@ hold_pings
 sleep 3
 prog_rss_quiet=$(rss_mib "$app")
 fluid_quiet=$(mapped "$app" libfluidsynth)
-sndfile_quiet=$(mapped "$app" libsndfile)
 "$bare" >/dev/null 2>&1 &
 bare_pid=$!
 started+=("$bare_pid")
@@ -336,7 +334,6 @@ printf '%-44s %12s %%\n' "CPU, help window scrolling, music off" "$cpu_help"
 printf '%-44s %14s\n' "sound effect, play() to the first sound" "$effect"
 printf '%-44s %14s\n' "slowest ping answer, memory game, server hung" "$frozen"
 printf '%-44s %14s\n' "FluidSynth mapped, no sound server" "$fluid_quiet"
-printf '%-44s %14s\n' "libsndfile mapped, menu only" "$sndfile_quiet / $sndfile_menu"
 printf '%-44s %14s\n' "connections to the sound server, menu only" "$connections"
 echo "(CPU: median of three $seconds s windows from the threads' run times; ping = the window manager's ping, every 5 ms)"
 echo

@@ -206,7 +206,6 @@ struct MediaSoundPlayer::Wait {
     qint64 durationMs = 0;
     QEventLoop loop;
     QTimer timeUp;
-    bool ended = false;
 };
 
 void MediaSoundPlayer::play(const QByteArray &wav)
@@ -247,7 +246,6 @@ void MediaSoundPlayer::told(quint64 serial, bool ended)
     if (!m_wait || m_wait->serial != serial)
         return; // about a sound that has had its time
     if (ended) {
-        m_wait->ended = true;
         m_wait->loop.quit();
         return;
     }

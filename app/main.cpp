@@ -1,6 +1,6 @@
 #include "AppNavigator.h"
 #include "FitFactor.h"
-#include "Geluid.h"
+#include "MediaSoundPlayer.h"
 #include "Look.h"
 #include "MemoryGiveBack.h"
 #include "MuziekHost.h"
@@ -34,7 +34,7 @@ int main(int argc, char *argv[])
     vorsani::AppNavigator roads;
     const vorsani::Seam<vorsani::Navigator>::Installed roadsInstalled(roads);
     const vorsani::MemoryGiveBack memoryGiveBack;
-    vorsani::EffectPlayer sound;
+    vorsani::MediaSoundPlayer sound;
     const vorsani::Seam<vorsani::SoundPlayer>::Installed soundInstalled(sound);
 
     auto *intro = new vorsani::frmIntro;

@@ -1,5 +1,5 @@
 // How soon a sound effect of the memory game is heard after the program asks for it, through the
-// program's own effect player (the module, Qt Multimedia, the sound server), as bench.sh runs it
+// program's own effect player (MediaSoundPlayer and the sound server), as bench.sh runs it
 // with a private PulseAudio server and a null sink:
 //
 //   effect_latency <sound.wav> <monitor source> [rounds]
@@ -9,7 +9,7 @@
 // two late. A sound card adds its own output latency on top, as it does for every program.
 // Prints "effect <median ms> <slowest ms> <rounds>", or "effect n/a" when nothing was heard;
 // with EFFECT_LATENCY_ALL set, every sound's figure goes to standard error as well.
-#include "Geluid.h"
+#include "MediaSoundPlayer.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -130,7 +130,7 @@ int main(int argc, char **argv)
         std::printf("effect n/a (no parec)\n");
         return 0;
     }
-    vorsani::EffectPlayer player;
+    vorsani::MediaSoundPlayer player;
     player.prepare(); // as the memory game does when it opens
     QThread::msleep(500);
 

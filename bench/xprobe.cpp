@@ -6,7 +6,8 @@
 //
 // Lines on standard output, times in milliseconds from the exec:
 //   map <t> <cpu ms of the program so far> <window name>
-//   slow <t> <answer ms>         a ping that took longer than 20 ms
+//   slow <t> <answer ms>         a ping that took longer than 20 ms (one whose window went, or
+//                                that a newer window took over, counts until then)
 //   stall-max <answer ms> <t>    at the end: the slowest answer and when it was sent
 // --first-map ends (and ends the program) at the first map. Otherwise the program is ended after
 // S seconds (default 10), on SIGTERM, or earlier when it ends by itself; its pid is on the first
@@ -176,6 +177,20 @@ int main(int argc, char **argv)
     long answers = 0;
     Clock::time_point nextPing = start;
     const int fd = xcb_get_file_descriptor(c);
+    // How long the ping in flight took; one given up (its window went, or a newer one came) took
+    // at least until now, which is what a screen's thread stalled while it made the next window.
+    auto noteAnswer = [&] {
+        const double answer = std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
+        const double when = std::chrono::duration<double, std::milli>(sent - start).count();
+        if (answer > 20) {
+            std::printf("slow %.1f %.1f\n", when, answer);
+            std::fflush(stdout);
+        }
+        if (answer > worst) {
+            worst = answer;
+            worstAt = when;
+        }
+    };
 
     for (;;) {
         if (ended || msSince(start) > seconds * 1000)
@@ -216,7 +231,9 @@ int main(int argc, char **argv)
                     std::printf("map %.1f %ld %s\n", msSince(start), cpuMs(child), windowName(c, client, utf8, netName).c_str());
                     std::fflush(stdout);
                     shown.push_back(m->window);
-                    waiting = 0; // a ping to the window before may never come back
+                    if (waiting)
+                        noteAnswer(); // a ping to the window before may never come back
+                    waiting = 0;
                     if (firstMap) {
                         free(event);
                         goto done;
@@ -227,8 +244,10 @@ int main(int argc, char **argv)
                                                                 : reinterpret_cast<xcb_destroy_notify_event_t *>(event)->window;
                 for (auto i = shown.begin(); i != shown.end();) {
                     if (*i == w) {
-                        if (i + 1 == shown.end())
+                        if (i + 1 == shown.end() && waiting) {
+                            noteAnswer();
                             waiting = 0;
+                        }
                         i = shown.erase(i);
                     } else {
                         ++i;
@@ -237,16 +256,7 @@ int main(int argc, char **argv)
             } else if (type == XCB_CLIENT_MESSAGE) {
                 auto *m = reinterpret_cast<xcb_client_message_event_t *>(event);
                 if (m->data.data32[0] == netPing && waiting && m->data.data32[1] == waiting) {
-                    const double answer = std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
-                    const double when = std::chrono::duration<double, std::milli>(sent - start).count();
-                    if (answer > 20) {
-                        std::printf("slow %.1f %.1f\n", when, answer);
-                        std::fflush(stdout);
-                    }
-                    if (answer > worst) {
-                        worst = answer;
-                        worstAt = when;
-                    }
+                    noteAnswer();
                     waiting = 0;
                     ++answers;
                     nextPing = sent + std::chrono::milliseconds(5);

@@ -90,12 +90,14 @@ bool looksLikeMidiFile(const QByteArray &bytes)
 }
 
 
-QString FluidPlayer::installedSoundfont()
+QString FluidPlayer::installedSoundfont(const QString &root)
 {
-    // The small General MIDI set first: it keeps the memory low. Then whatever GM set is installed.
+    // default-GM.sf2 is the alternative that Debian's soundfont packages register and that an
+    // administrator points at the set of the school's choice; then the small TimGM6mb set, which
+    // keeps the memory low, and whatever other GM set is installed.
     static const std::array candidates{
-        "/usr/share/sounds/sf2/TimGM6mb.sf2",
         "/usr/share/sounds/sf2/default-GM.sf2",
+        "/usr/share/sounds/sf2/TimGM6mb.sf2",
         "/usr/share/sounds/sf2/FluidR3_GM.sf2",
         "/usr/share/sounds/sf3/default-GM.sf3",
         "/usr/share/sounds/sf3/MuseScore_General.sf3",
@@ -103,8 +105,9 @@ QString FluidPlayer::installedSoundfont()
         "/usr/share/soundfonts/FluidR3_GM.sf2",
     };
     for (const char *path : candidates) {
-        if (QFileInfo(QString::fromLatin1(path)).isFile())
-            return QString::fromLatin1(path);
+        const QString candidate = root + QString::fromLatin1(path);
+        if (QFileInfo(candidate).isFile())
+            return candidate;
     }
     return {};
 }

@@ -69,7 +69,10 @@ public:
     // Moves the synthesizer on by this many frames, as an audio output would; only without one.
     void render(int frames);
 
-    static QString installedSoundfont();
+    // The General MIDI soundfont the system offers: Debian's choice first (default-GM.sf2, which an
+    // administrator points at another set), then the ones packages install. Looked for under
+    // `root` (tests); empty: none.
+    static QString installedSoundfont(const QString &root = QString());
 
 private:
     // The library's own delete function travels with each handle.

@@ -6,13 +6,11 @@
 #include <functional>
 #include <memory>
 
-struct pa_threaded_mainloop;
-struct pa_context;
 struct pa_stream;
 
 namespace vorsani {
 
-struct PulseLibrary;
+class PulseConnection;
 
 // The music's stream to the sound server (PulseAudio, or PipeWire in its place), filled on the
 // stream's own thread whenever the server asks for more.
@@ -23,8 +21,7 @@ struct PulseLibrary;
 // and renders it on the thread that took the request. Queued music is dropped at every change
 // (switched off or on, another track), so a long queue is never heard late.
 //
-// libpulse is opened when the first output opens, as FluidSynth is; it marks itself never to be
-// unloaded, so it stays.
+// libpulse is opened when the first output opens, as FluidSynth is, and stays (PulseConnection).
 class PulseOutput {
 public:
     // Fills `frames` frames of interleaved stereo floats; called on the stream's thread.
@@ -41,19 +38,16 @@ public:
     // rendered next is what is heard next.
     void restart(const std::function<void()> &change = {});
     // The server went away (killed, or its device gone): the stream is dead for good.
-    bool lost() const { return m_lost; }
+    bool lost() const;
 
 private:
-    PulseOutput(const PulseLibrary &pulse, Render render);
+    PulseOutput(std::unique_ptr<PulseConnection> connection, Render render);
     bool connect(int rate, int periodFrames, QString *why);
-    static void onContextState(pa_context *context, void *self);
     static void onStreamState(pa_stream *stream, void *self);
     static void onWritable(pa_stream *stream, size_t bytes, void *self);
 
-    const PulseLibrary &m_pulse;
+    const std::unique_ptr<PulseConnection> m_connection; // outlives the stream
     const Render m_render;
-    pa_threaded_mainloop *m_loop = nullptr;
-    pa_context *m_context = nullptr;
     pa_stream *m_stream = nullptr;
     std::atomic<bool> m_lost{false};
 };

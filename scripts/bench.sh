@@ -7,10 +7,12 @@
 #   - splash to menu with and without a sound server, and the slowest answer of the program to
 #     the window manager's ping meanwhile (the screen's thread stalled);
 #   - the slowest answer while the music is switched off and on and a track is chosen;
-#   - how soon a sound effect of the memory game reaches the sound server after play();
+#   - how soon a sound effect of the memory game reaches the sound server after play(), and the
+#     slowest answer while the memory game opens and turns cards with the server stopped (hung);
 #   - CPU of the program and of the sound server with music playing, switched off, and with a
 #     help window scrolling, from the kernel's per-thread run times (nanoseconds);
-#   - resident memory with the menu open, with and without music; which libraries are mapped;
+#   - resident memory with the menu open, with and without music; whether FluidSynth is mapped
+#     without a sound server, and how many connections the program has to the server on the menu;
 #   - the numeral engine per call beside python3-roman.
 #   scripts/bench.sh [build folder] [seconds per CPU figure]
 # The build needs -DVORSANI_BENCHMARKS=ON. VORSANI_PROGRAM=path measures another vorsani binary
@@ -190,6 +192,10 @@ music=${with[0]}
 start_program "$music" "$work/music.log"
 pulse_pid=${VORSANI_PULSE_PID:-}
 sleep 3
+# The program's connections to the sound server with the menu open: the music's only, as the
+# effects connect when the memory game gets ready to play.
+connections=n/a
+[[ $music == yes ]] && connections=$(PULSE_SERVER=$server pactl list clients 2>/dev/null | grep -c "application.process.id = \"$app\"" || true)
 # Four rounds of off and on, then the chooser: open, pick "kleine symfonie", O.K.
 toggles_from=$(($(now_ms) - probe_t0))
 for _ in 1 2 3 4; do icon 1080; sleep 1.5; icon 1080; sleep 1.5; done
@@ -210,7 +216,6 @@ rss_off=$(rss_mib "$app")
 icon 2520
 sleep 2
 read -r cpu_help < <(cpu_window "$seconds" "$app")
-multimedia_menu=$(mapped "$app" libQt6Multimedia)
 stop_program
 stall_music=$(slowest "$work/music.log" "$toggles_from" "$toggles_to")
 
@@ -228,13 +233,59 @@ if [[ $sound == yes ]]; then
   kill "$silent"; wait "$silent" 2>/dev/null || true
 fi
 
+# --- The memory game with a sound server that hangs ---------------------------------------------
+# The server is stopped (SIGSTOP), as a hung server is: opening exercise 3 and turning cards must
+# not wait for it. The figure is the slowest ping answer from the menu's click until 3 s after the
+# last card; a screen that waited for the server would not answer for half a minute.
+# window_named <text> [tenths]: a window of the program whose caption, read round (the captions
+# scroll), holds the text; waits up to 10 s, or as long as said.
+window_named() {
+  local id name
+  for _ in $(seq 1 "${2:-100}"); do
+    for id in $(xdotool search --onlyvisible --pid "$app" '.*' 2>/dev/null); do
+      name=$(xdotool getwindowname "$id" 2>/dev/null) || continue
+      [[ "$name$name" == *"$1"* ]] && { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+# at_twips <window> <x> <y>: a click there, at the designed size.
+at_twips() { xdotool mousemove --window "$1" $(($2 / 15)) $(($3 / 15)); sleep 0.1; xdotool click 1; }
+frozen=n/a
+if [[ $sound == yes ]]; then
+  start_program yes "$work/frozen.log"
+  sleep 2
+  kill -STOP "$pulse_pid"
+  frozen_from=$(($(now_ms) - probe_t0))
+  at_twips "$menu" $((9840 + 1027)) $((240 + 720 * 2 + 307)) # cmdOefening3
+  if keuze=$(window_named "KIES WELKE OEFENINGEN"); then
+    at_twips "$keuze" $((5160 + 607)) $((1200 + 247)) # cmdSluiten
+    # Long enough for a screen that waits until libpulse gives up on the server.
+    if game=$(window_named "OEFENING  3" 600); then
+      sleep 0.5
+      # Cards at {120 + 2040 c, 960 + 2160 r, 2055, 2175}: two turns of two cards, the middle strips.
+      for c in 0 1 2 3; do at_twips "$game" $((120 + 2040 * c + 1027)) $((960 + 1147)); sleep 0.5; done
+      sleep 3
+      frozen=yes
+    fi
+  fi
+  frozen_to=$(($(now_ms) - probe_t0))
+  kill -CONT "$pulse_pid"
+  stop_program
+  if [[ $frozen == yes ]]; then
+    frozen="$(slowest "$work/frozen.log" "$frozen_from" "$frozen_to") ms"
+  else
+    frozen="n/a (exercise 3 did not open)"
+  fi
+fi
+
 # --- Memory without music, and the bare window beside it -------------------------------------
 start_program no "$work/quiet.log"
 hold_pings
 sleep 3
 prog_rss_quiet=$(rss_mib "$app")
 fluid_quiet=$(mapped "$app" libfluidsynth)
-multimedia_quiet=$(mapped "$app" libQt6Multimedia)
 "$bare" >/dev/null 2>&1 &
 bare_pid=$!
 started+=("$bare_pid")
@@ -281,8 +332,9 @@ printf '%-44s %12s %%   + sound server %s %% = %s %%\n' "CPU, music switched off
 printf '%-44s %12s %%\n' "sound server alone, no client" "$server_idle"
 printf '%-44s %12s %%\n' "CPU, help window scrolling, music off" "$cpu_help"
 printf '%-44s %14s\n' "sound effect, play() to the first sound" "$effect"
+printf '%-44s %14s\n' "slowest ping answer, memory game, server hung" "$frozen"
 printf '%-44s %14s\n' "FluidSynth mapped, no sound server" "$fluid_quiet"
-printf '%-44s %14s\n' "Qt Multimedia mapped, menu only" "$multimedia_quiet / $multimedia_menu"
+printf '%-44s %14s\n' "connections to the sound server, menu only" "$connections"
 echo "(CPU: median of three $seconds s windows from the threads' run times; ping = the window manager's ping, every 5 ms)"
 echo
 echo "numeral engine, per call (python3-roman on the same 3999 numbers: toRoman $py_to, fromRoman $py_from)"

@@ -15,7 +15,7 @@ namespace vorsani {
 // Sizes that no file of the kind comes near.
 constexpr qint64 MaxTextBytes = 1 << 20;        // a help text, a data file
 constexpr qint64 MaxTuneBytes = 1 << 20;        // a MIDI tune
-constexpr qint64 MaxSoundBytes = 8 << 20;       // a sound effect as it is read; cut to a few seconds after
+constexpr qint64 MaxSoundBytes = 8 << 20;       // a sound effect (the player takes its first seconds)
 constexpr qint64 MaxPictureBytes = 20 << 20;    // a picture file
 
 // Opens `file` at `path` for reading when the path (after symbolic links) is a regular file. The open

@@ -397,6 +397,7 @@ private slots:
         QFETCH(QStringList, expected);
         Game game;
         QVERIFY(game.open());
+        QCOMPARE(game.fake.sound.prepared, 1); // got ready as the game read its sounds, not later
         const auto [a, b] = cardsOf(game.model, 3);
         game.turn(a, found ? b : otherPairCard(game.model, a));
         QCOMPARE(game.sounds().size(), expected.size());

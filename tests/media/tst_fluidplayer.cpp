@@ -221,6 +221,40 @@ private slots:
             QVERIFY(line.startsWith("vorsani: music silent: no "));
     }
 
+    // Debian's choice (the default-GM.sf2 alternative) first, then the small set, then the others.
+    void installedSoundfontFollowsTheSystemsChoice_data()
+    {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<bool>("danglingChoice"); // default-GM.sf2 links to a set that is gone
+        QTest::addColumn<QString>("chosen");
+        const QString chosen = QStringLiteral("sf2/default-GM.sf2");
+        const QString small = QStringLiteral("sf2/TimGM6mb.sf2");
+        const QString fluid = QStringLiteral("sf2/FluidR3_GM.sf2");
+        const QString sf3 = QStringLiteral("sf3/default-GM.sf3");
+        QTest::newRow("the administrator's choice") << QStringList{small, chosen, fluid} << false << chosen;
+        QTest::newRow("no choice, the small set") << QStringList{fluid, small} << false << small;
+        QTest::newRow("a choice that is gone") << QStringList{fluid, small} << true << small;
+        QTest::newRow("another GM set") << QStringList{sf3, fluid} << false << fluid;
+        QTest::newRow("only a compressed set") << QStringList{sf3} << false << sf3;
+        QTest::newRow("none") << QStringList{} << false << QString();
+    }
+
+    void installedSoundfontFollowsTheSystemsChoice()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(bool, danglingChoice);
+        QFETCH(QString, chosen);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString sounds = root.path() + QStringLiteral("/usr/share/sounds/");
+        QVERIFY(QDir().mkpath(sounds + QStringLiteral("sf2")) && QDir().mkpath(sounds + QStringLiteral("sf3")));
+        for (const QString &file : std::as_const(present))
+            QVERIFY(fixtures::writeFile(sounds + file, "sfbk"));
+        if (danglingChoice)
+            QVERIFY(QFile::link(root.filePath(QStringLiteral("gone.sf2")), sounds + QStringLiteral("sf2/default-GM.sf2")));
+        QCOMPARE(FluidPlayer::installedSoundfont(root.path()), chosen.isEmpty() ? QString() : sounds + chosen);
+    }
+
     void installedSoundfontLoads()
     {
         const QString soundfont = FluidPlayer::installedSoundfont();

@@ -81,6 +81,18 @@ private slots:
         QVERIFY(!output->lost());
     }
 
+    // The desktop's mixer shows the music as the program's, with its icon and the role of music.
+    void theMixerNamesTheMusic()
+    {
+        Renders renders;
+        const std::unique_ptr<PulseOutput> output = PulseOutput::open(Rate, Period, renders.render(), nullptr);
+        QVERIFY(output);
+        const QString streams = m_server.sinkInputs();
+        for (const char *property : {"media.name = \"Muziek\"", "media.role = \"music\"",
+                                     "application.name = \"Vorsani\"", "application.icon_name = \"be.talmiq.vorsani\""})
+            QVERIFY2(streams.contains(QLatin1String(property)), qPrintable(property + QStringLiteral(" in:\n") + streams));
+    }
+
     // A change (switched off or on, another track) never runs while a period renders, and what
     // was queued before it is dropped: the stream asks for a full queue of new music at once.
     void aChangeWaitsForThePeriodAndIsHeardNext()

@@ -74,12 +74,14 @@ lintian --no-cfg --fail-on error,warning --display-info --tag-display-limit 0 "$
   || { cat "$scratch/lintian.log"; fail "lintian"; }
 cat "$scratch/lintian.log"
 
-# Run-time dependencies only: Qt, FluidSynth, libpulse, a soundfont, libsndfile, the fonts; no -dev package.
+# Run-time dependencies only: Qt, FluidSynth, libpulse, a soundfont, libsndfile, ALSA, the fonts; no
+# -dev package, and not Qt Multimedia (with its codecs): the sound effects go through libpulse.
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6multimedia6 libfluidsynth3 libpulse0 timgm6mb-soundfont libsndfile1 fonts-liberation qt6-translations-l10n; do
+for needed in libqt6widgets6 libfluidsynth3 libpulse0 timgm6mb-soundfont libsndfile1 libasound2 fonts-liberation qt6-translations-l10n; do
   [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 [[ $depends != *-dev* ]] || fail "Depends names a build package: $depends"
+[[ $depends != *multimedia* ]] || fail "Depends names Qt Multimedia: $depends"
 
 # Every shared library the program needs belongs to a package named in Depends (or their own needs).
 if ldd "$root/usr/lib/vorsani/vorsani" | grep -q "not found"; then

@@ -7,7 +7,8 @@
 
 namespace fakes {
 
-// Plays nothing and returns at once; remembers each sound. onPlay runs "during" the sound.
+// Plays nothing and returns at once; remembers each sound and how often it was got ready. onPlay
+// runs "during" the sound.
 class SoundPlayer final : public vorsani::SoundPlayer {
 public:
     void play(const QByteArray &wav) override
@@ -16,8 +17,10 @@ public:
         if (onPlay)
             onPlay(wav);
     }
+    void prepare() override { ++prepared; }
 
     QByteArrayList played;
+    int prepared = 0;
     std::function<void(const QByteArray &)> onPlay;
 };
 

@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <csignal>
+
 // A PulseAudio server of the test's own with a null sink, on a socket in a folder of its own,
 // so that a test may take the sound away (as when a server dies) without touching the one the
 // other tests share. Started by scripts/pulse.sh, as the shared one is: the script becomes the
@@ -43,7 +45,25 @@ public:
         QFile::remove(socket());
     }
 
+    // Stops the server where it is, as a server that hangs does: its socket takes connections
+    // and requests, and nothing answers them until thaw().
+    void freeze() { sendSignal(SIGSTOP); }
+    void thaw() { sendSignal(SIGCONT); }
+
     QString address() const { return QStringLiteral("unix:") + socket(); }
+
+    // The server's playback streams, with their properties, as pactl lists them.
+    QString sinkInputs() const
+    {
+        QProcess pactl;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PULSE_SERVER"), address());
+        pactl.setProcessEnvironment(env);
+        pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
+        if (!pactl.waitForFinished(5000))
+            return QStringLiteral("pactl did not answer");
+        return QString::fromUtf8(pactl.readAllStandardOutput());
+    }
 
     // This process's sound goes to this server until the returned guard goes.
     [[nodiscard]] auto selected() const
@@ -61,6 +81,13 @@ public:
 
 private:
     static QString script() { return QStringLiteral(VORSANI_PULSE_SCRIPT); }
+
+    void sendSignal(int number)
+    {
+        if (m_server.state() == QProcess::Running)
+            ::kill(pid_t(m_server.processId()), number);
+    }
+
     QString socket() const { return m_dir.filePath(QStringLiteral("native")); }
 
     QTemporaryDir m_dir;

@@ -8,6 +8,10 @@ miss, the converter, and a help window read with say-all.
 
 With --check it then reads what Orca said and fails (exit 1) when a Roman numeral of two letters
 or more reached the voice as a word, or when exercises 2 and 3 did not tell their keys.
+
+With --whole (by hand, some eight minutes) it plays every exercise to its end message instead:
+a series of ten questions of exercises 1 and 4, exercise 2 to its solutions, and a whole board
+of exercise 3.
 """
 import os
 import re
@@ -120,6 +124,77 @@ def main():
         app.stop()
 
 
+def last_notification(app):
+    names = [safe(lambda e=e: e.source.name, '') for e in app.events
+             if 'showing' in e.type and e.detail1 and safe(e.source.getRoleName) == 'notification']
+    return names[-1] if names else ''
+
+
+def series(app, title, pick):
+    """Ten questions of exercise 1 or 4, each answered right, to the end message and Nog eens."""
+    screen = app.window(title)
+    for q in range(10):
+        question = find(screen, 'label', test=lambda o: ' : ' in o.name and not o.name.endswith(':'))
+        num = question.name.rsplit(':', 1)[1].replace(' ', '')
+        n = to_int(num)
+        pick(to_roman(n) if num.isdigit() else str(n))
+        keys('Return'); pump(P)          # Juist ?
+        keys('Return'); pump(P)          # Volgende, or the end message after the tenth
+    app.window('ALLE OEFENINGEN GEMAAKT !', 10); pump(P)
+    keys('Return'); pump(P)              # OK: Nog eens ? takes the keyboard
+    return screen
+
+
+def whole(app):
+    menu = app.window('VORSANI', 10, holding='Oefening 1'); pump(P)
+    for n, title in ((1, 'OEFENING  1'), (4, 'OEFENING  4')):
+        mark('exercise %d, a whole series' % n)
+        focus_and(find(menu, 'push button', 'Oefening %d' % n), 'Return'); keys('Return'); pump(P + 2)
+        if n == 1:
+            def pick(answer):
+                typed(answer); pump(1)
+        else:
+            def pick(answer):
+                keys('Tab'); pump(1)     # from the answer box to the list
+                for _ in range(4):
+                    keys('Down'); pump(1.5)
+                    if last_notification(app).replace(' ', '') == answer:
+                        break
+                keys('shift+Tab'); pump(1)
+        screen = series(app, title, pick)
+        close = find(screen, test=lambda o: o.name == 'AFSLUITEN'); focus_and(close, 'Return')
+        menu = app.window('VORSANI', 10, holding='Oefening 1'); pump(1)
+
+    mark('exercise 3, a whole board')
+    focus_and(find(menu, 'push button', 'Oefening 3'), 'Return'); keys('Return'); pump(P + 2)
+    screen = app.window('OEFENING  3')
+    place = lambda c: 'rij %d, kolom %d' % (c % 3 + 1, c // 3 + 1)
+    card = lambda c: find(screen, test=lambda o: o.name == place(c) or (o.description or '').startswith(place(c) + ','))
+    faces, gone = {}, set()
+
+    def turn(c):
+        focus_and(card(c), 'Return')
+        return last_notification(app).split(' Juist')[0].split(' Fout')[0].replace(' ', '')
+
+    while len(gone) < 12:
+        known = [(a, b) for a in faces for b in faces if a < b and to_int(faces[a]) == to_int(faces[b])]
+        if known:
+            a, b = known[0]
+            turn(a); pump(0.5); turn(b); pump(P)
+        else:
+            unknown = [c for c in range(12) if c not in faces and c not in gone]
+            a = unknown[0]
+            faces[a] = turn(a)
+            match = [c for c in faces if c != a and to_int(faces[c]) == to_int(faces[a])]
+            b = match[0] if match else unknown[1]
+            faces[b] = turn(b); pump(P)
+        if to_int(faces[a]) == to_int(faces[b]):
+            gone |= {a, b}
+            faces.pop(a); faces.pop(b)
+    app.window('Resultaat', 10); pump(P)
+    keys('Return'); pump(P)
+
+
 NUMERAL = re.compile(r'(?<![^\W\d_])[IVXLCDM]{2,}(?![^\W\d_])')
 KEYS_TOLD = {
     'exercise 2': 'Spatie op een getal pakt het op',
@@ -142,6 +217,15 @@ def check(log):
     return 1 if problems else 0
 
 
-main()
+if '--whole' in sys.argv:
+    app = Program(sys.argv[1])
+    try:
+        app.window('JE NAAM IS ...', 20); pump(P)
+        typed('Anna'); pump(1); keys('Return'); pump(P)
+        whole(app)
+    finally:
+        app.stop()
+else:
+    main()
 if '--check' in sys.argv:
     sys.exit(check(sys.argv[sys.argv.index('--check') + 1]))

@@ -132,10 +132,6 @@ bool tryDrag(QWidget *from, QWidget *to, Qt::MouseButton button = Qt::LeftButton
     return true;
 }
 
-void drag(QWidget *from, QWidget *to, Qt::MouseButton button = Qt::LeftButton)
-{
-    QVERIFY2(tryDrag(from, to, button), "the drag did not start");
-}
 
 // The screen opened over `model` and shown; ok() tells whether it is there to test.
 struct Opened {
@@ -275,7 +271,7 @@ void TestFrmVorsani2::realDragPlacesAnAnswer()
     // Position 0 holds row 1's answer; it goes to row 3, the wrong row, and is taken all the same.
     QLabel *answer = answerLabel(w, 0);
     const QString text = answer->text();
-    drag(answer, gapLabel(w, 3), button);
+    QVERIFY2(tryDrag(answer, gapLabel(w, 3), button), "the drag did not start");
     QCOMPARE(gapLabel(w, 3)->text(), text);
     QCOMPARE(model.zin(3).Tag, 1);
     QVERIFY(!answer->isEnabled());
@@ -305,12 +301,12 @@ void TestFrmVorsani2::refusedDrags()
     Opened o(model);
     QWidget *w = o.window;
     QVERIFY(w);
-    drag(answerLabel(w, 0), gapLabel(w, 0));
+    QVERIFY2(tryDrag(answerLabel(w, 0), gapLabel(w, 0)), "the drag did not start");
     const QString first = gapLabel(w, 0)->text();
 
     // Released on a filled gap, on a question, on the picture: nothing changes.
     for (const QString &target : {name("lblZin2", 0), name("lblZin1", 4), QStringLiteral("img01")}) {
-        drag(answerLabel(w, 1), child(w, target));
+        QVERIFY2(tryDrag(answerLabel(w, 1), child(w, target)), "the drag did not start");
         QVERIFY2(answerLabel(w, 1)->isEnabled(), qPrintable(target));
         QCOMPARE(gapLabel(w, 0)->text(), first);
         for (int i = 1; i < Vorsani2Model::Rows; ++i)
@@ -323,7 +319,7 @@ void TestFrmVorsani2::refusedDrags()
 
     // After "Juist ?" an answer can still be picked up, but no gap takes it.
     QTest::mouseClick(child<QPushButton>(w, "cmdControleer"), Qt::LeftButton);
-    drag(answerLabel(w, 1), gapLabel(w, 5));
+    QVERIFY2(tryDrag(answerLabel(w, 1), gapLabel(w, 5)), "the drag did not start");
     QCOMPARE(gapLabel(w, 5)->text(), QStringLiteral(" - - - - - "));
     QVERIFY(answerLabel(w, 1)->isEnabled());
 }
@@ -420,8 +416,8 @@ void TestFrmVorsani2::checkMarksTheRows()
     Opened o(model);
     QWidget *w = o.window;
     QVERIFY(w);
-    drag(answerLabel(w, positionOf(model, 0)), gapLabel(w, 0));  // right
-    drag(answerLabel(w, positionOf(model, 1)), gapLabel(w, 2));  // wrong row
+    QVERIFY2(tryDrag(answerLabel(w, positionOf(model, 0)), gapLabel(w, 0)), "the drag did not start");  // right
+    QVERIFY2(tryDrag(answerLabel(w, positionOf(model, 1)), gapLabel(w, 2)), "the drag did not start");  // wrong row
 
     bool volgendeDuringBox = true, scoreDuringBox = false;
     f.fakes.dialogs.onMessage = [&] {
@@ -465,7 +461,7 @@ void TestFrmVorsani2::nogEensKeepsTheTitle()
     const QString caption = w->windowTitle();
     QCOMPARE(titel, QString(26, QLatin1Char(' ')) + QStringLiteral("  VORSANI  -  OEFENING  2    "));
 
-    drag(answerLabel(w, 0), gapLabel(w, 0));
+    QVERIFY2(tryDrag(answerLabel(w, 0), gapLabel(w, 0)), "the drag did not start");
     QTest::mouseClick(child<QPushButton>(w, "cmdControleer"), Qt::LeftButton);
     f.next(71, 5);
     QTest::mouseClick(child<QPushButton>(w, "cmdVolgende"), Qt::LeftButton);

@@ -62,11 +62,6 @@ bool place(Vorsani2Model &model, int k, int i)
     return model.pickUp(k) && model.place(i);
 }
 
-void placeAllRight(Vorsani2Model &model)
-{
-    for (int i = 0; i < Vorsani2Model::Rows; ++i)
-        QVERIFY(place(model, positionOf(model, i), i));
-}
 
 } // namespace
 

@@ -125,8 +125,10 @@ def main():
 
 
 def last_notification(app):
+    """The words shown last, a judgement of the memory game left out."""
     names = [safe(lambda e=e: e.source.name, '') for e in app.events
              if 'showing' in e.type and e.detail1 and safe(e.source.getRoleName) == 'notification']
+    names = [n for n in names if not n.startswith(('Juist!', 'Fout!'))]
     return names[-1] if names else ''
 
 
@@ -169,7 +171,8 @@ def whole(app):
     focus_and(find(menu, 'push button', 'Oefening 3'), 'Return'); keys('Return'); pump(P + 2)
     screen = app.window('OEFENING  3')
     place = lambda c: 'rij %d, kolom %d' % (c % 3 + 1, c // 3 + 1)
-    card = lambda c: find(screen, test=lambda o: o.name == place(c) or (o.description or '').startswith(place(c) + ','))
+    card = lambda c: find(screen, test=lambda o: 'showing' in states(o) and
+                          (o.name == place(c) or (o.description or '').startswith(place(c) + ',')))
     faces, gone = {}, set()
 
     def turn(c):

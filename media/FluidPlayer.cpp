@@ -64,31 +64,100 @@ quint32 bigEndian(const QByteArray &bytes, qsizetype at, int size)
 
 } // namespace
 
-bool looksLikeMidiFile(const QByteArray &bytes)
+namespace {
+
+// FluidSynth plays at most this many tracks of a file, and none at all of a file with more.
+constexpr int MaxTracks = 128;
+
+// A variable-length quantity of a MIDI file at `at`, which moves past it; -1 when it runs past `end`.
+qint64 quantity(const QByteArray &bytes, qsizetype &at, qsizetype end)
 {
+    qint64 value = 0;
+    for (int i = 0; i < 4 && at < end; ++i) {
+        const quint8 b = quint8(bytes.at(at++));
+        value = (value << 7) | (b & 0x7F);
+        if (!(b & 0x80))
+            return value;
+    }
+    return -1;
+}
+
+// Whether the events of the track from `at` to `end` set a tempo of 0, with which FluidSynth plays
+// nothing. Reading stops at anything it cannot follow; FluidSynth then says what it makes of it.
+bool setsTempoZero(const QByteArray &bytes, qsizetype at, qsizetype end)
+{
+    quint8 running = 0;
+    while (at < end) {
+        if (quantity(bytes, at, end) < 0 || at >= end)
+            return false;
+        const quint8 b = quint8(bytes.at(at));
+        if (b == 0xFF && at + 1 < end) {
+            const quint8 type = quint8(bytes.at(at + 1));
+            at += 2;
+            const qint64 length = quantity(bytes, at, end);
+            if (length < 0 || length > end - at)
+                return false;
+            if (type == 0x51 && length == 3 && bigEndian(bytes, at, 3) == 0)
+                return true;
+            at += qsizetype(length);
+            continue;
+        }
+        if (b == 0xF0 || b == 0xF7) {
+            ++at;
+            const qint64 length = quantity(bytes, at, end);
+            if (length < 0 || length > end - at)
+                return false;
+            at += qsizetype(length);
+            continue;
+        }
+        if (b & 0x80) {
+            running = b;
+            ++at;
+        }
+        if (running < 0x80 || running >= 0xF0)
+            return false;
+        const quint8 kind = running & 0xF0;
+        at += kind == 0xC0 || kind == 0xD0 ? 1 : 2;
+    }
+    return false;
+}
+
+} // namespace
+
+QString FluidPlayer::unplayable(const QByteArray &bytes)
+{
+    const QString notMidi = QStringLiteral("is not a MIDI file");
     if (bytes.size() < 14 || !bytes.startsWith("MThd"))
-        return false;
+        return notMidi;
     const quint32 headerLength = bigEndian(bytes, 4, 4);
     if (headerLength < 6 || headerLength > quint32(bytes.size() - 8))
-        return false;
+        return notMidi;
     const quint32 format = bigEndian(bytes, 8, 2);
     const quint32 division = bigEndian(bytes, 12, 2);
     if (format > 2 || division == 0)
-        return false;
+        return notMidi;
 
     int tracks = 0;
+    bool tempoZero = false;
     qsizetype at = 8 + qsizetype(headerLength);
     while (at + 8 <= bytes.size()) {
         const quint32 length = bigEndian(bytes, at + 4, 4);
         if (length > quint32(bytes.size() - at - 8))
-            return false;
-        if (bytes.mid(at, 4) == "MTrk")
+            return notMidi;
+        if (bytes.mid(at, 4) == "MTrk") {
             ++tracks;
+            tempoZero = tempoZero || setsTempoZero(bytes, at + 8, at + 8 + qsizetype(length));
+        }
         at += 8 + qsizetype(length);
     }
-    return tracks > 0;
+    if (tracks == 0)
+        return notMidi;
+    if (tracks > MaxTracks)
+        return QStringLiteral("has more than %1 tracks").arg(MaxTracks);
+    if (tempoZero)
+        return QStringLiteral("sets a tempo of 0");
+    return {};
 }
-
 
 QString FluidPlayer::installedSoundfont(const QString &root)
 {
@@ -334,8 +403,8 @@ void FluidPlayer::open(const QString &path)
     bool playable = false;
     if (!read)
         report(QStringLiteral("track %1 cannot be read").arg(path));
-    else if (!looksLikeMidiFile(bytes))
-        report(QStringLiteral("track %1 is not a MIDI file").arg(path));
+    else if (const QString why = unplayable(bytes); !why.isEmpty())
+        report(QStringLiteral("track %1 %2").arg(path, why));
     else
         playable = true;
 

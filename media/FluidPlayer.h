@@ -73,6 +73,9 @@ public:
     // administrator points at another set), then the ones packages install. Looked for under
     // `root` (tests); empty: none.
     static QString installedSoundfont(const QString &root = QString());
+    // Why FluidSynth would play nothing of these bytes ("is not a MIDI file", "has more than 128
+    // tracks", "sets a tempo of 0"); empty for a track it plays.
+    static QString unplayable(const QByteArray &bytes);
 
 private:
     // The library's own delete function travels with each handle.

@@ -173,6 +173,19 @@ private slots:
         QVERIFY(qAbs(playOut(player) + 0.05 - whole) < 0.2);
     }
 
+    // The check that names an unplayable track lets every shipped one through.
+    void shippedTracksPassTheCheck()
+    {
+        const QDir music(qEnvironmentVariable("VORSANI_PROGRAM_DIR") + QStringLiteral("/Geluid"));
+        const QStringList tracks = music.entryList({QStringLiteral("*.mid")});
+        QCOMPARE(tracks.size(), 8);
+        for (const QString &name : tracks) {
+            QFile file(music.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(FluidPlayer::unplayable(file.readAll()), QString());
+        }
+    }
+
     void unplayableTrackIsSilentAndIgnoresToggles_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -180,6 +193,15 @@ private slots:
         QTest::newRow("missing") << QByteArray() << false;
         QTest::newRow("not midi") << QByteArray("RIFF\x10\0\0\0WAVEfmt ", 16) << true;
         QTest::newRow("truncated") << fixtures::midiFile(3).left(30) << true;
+        // FluidSynth takes these files and then plays nothing: they get their line all the same.
+        QByteArray tempoZero = fixtures::midiFile(3);
+        tempoZero.insert(22, QByteArray::fromHex("00ff5103000000"));
+        tempoZero[21] = char(quint8(tempoZero[21]) + 7); // the track is longer by the tempo event
+        QTest::newRow("tempo 0") << tempoZero << true;
+        QByteArray manyTracks = QByteArray("MThd") + QByteArray::fromHex("00000006000100810060");
+        for (int t = 0; t < 129; ++t)
+            manyTracks += fixtures::midiFile(1).mid(14);
+        QTest::newRow("129 tracks") << manyTracks << true;
     }
 
     void unplayableTrackIsSilentAndIgnoresToggles()

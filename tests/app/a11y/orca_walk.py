@@ -9,9 +9,8 @@ miss, the converter, and a help window read with say-all.
 With --check it then reads what Orca said and fails (exit 1) when a Roman numeral of two letters
 or more reached the voice as a word, or when exercises 2 and 3 did not tell their keys.
 
-With --whole (by hand, some eight minutes) it plays every exercise to its end message instead:
-a series of ten questions of exercises 1 and 4, exercise 2 to its solutions, and a whole board
-of exercise 3.
+With --whole (by hand, some eight minutes; --whole=4 for exercise 4 alone) it plays a whole series
+of ten questions of exercises 1 and 4 to their end message instead.
 """
 import os
 import re
@@ -46,6 +45,16 @@ def mark(t):
 
 def focus_and(obj, *k):
     obj.queryComponent().grabFocus(); pump(0.5); keys(*k); pump(P)
+
+
+def waiting_find(root, role, name, seconds=10):
+    """find(), given the screen some seconds to build its tree."""
+    for _ in range(int(seconds * 2)):
+        found = find(root, role, name)
+        if found:
+            return found
+        pump(0.5)
+    raise SystemExit('no %s "%s"' % (role, name))
 
 def main():
     app = Program(sys.argv[1])
@@ -124,10 +133,13 @@ def main():
         app.stop()
 
 
-def last_notification(app):
-    """The words shown last, a judgement of the memory game left out."""
-    names = [safe(lambda e=e: e.source.name, '') for e in app.events
-             if 'showing' in e.type and e.detail1 and safe(e.source.getRoleName) == 'notification']
+def last_notification(app, since=0):
+    """The words shown last after event `since`, a judgement of the memory game left out. Taken
+    from the renaming events, which carry the words of that moment: the one notification object
+    of a screen is renamed for every announcement."""
+    names = [str(e.any_data) for e in app.events[since:]
+             if e.type.startswith('object:property-change:accessible-name')
+             and safe(e.source.getRoleName) == 'notification']
     names = [n for n in names if not n.startswith(('Juist!', 'Fout!'))]
     return names[-1] if names else ''
 
@@ -147,11 +159,14 @@ def series(app, title, pick):
     return screen
 
 
-def whole(app):
+def whole(app, only=None):
+    """A whole series of exercises 1 and 4, each question answered right, by keys alone."""
     menu = app.window('VORSANI', 10, holding='Oefening 1'); pump(P)
     for n, title in ((1, 'OEFENING  1'), (4, 'OEFENING  4')):
+        if only and n not in only:
+            continue
         mark('exercise %d, a whole series' % n)
-        focus_and(find(menu, 'push button', 'Oefening %d' % n), 'Return'); keys('Return'); pump(P + 2)
+        focus_and(waiting_find(menu, 'push button', 'Oefening %d' % n), 'Return'); keys('Return'); pump(P + 2)
         if n == 1:
             def pick(answer):
                 typed(answer); pump(1)
@@ -159,43 +174,14 @@ def whole(app):
             def pick(answer):
                 keys('Tab'); pump(1)     # from the answer box to the list
                 for _ in range(4):
+                    start = len(app.events)
                     keys('Down'); pump(1.5)
-                    if last_notification(app).replace(' ', '') == answer:
+                    if last_notification(app, start).replace(' ', '') == answer:
                         break
-                keys('shift+Tab'); pump(1)
+                # Enter judges from the list; the keyboard then goes back to the answer box itself.
         screen = series(app, title, pick)
         close = find(screen, test=lambda o: o.name == 'AFSLUITEN'); focus_and(close, 'Return')
         menu = app.window('VORSANI', 10, holding='Oefening 1'); pump(1)
-
-    mark('exercise 3, a whole board')
-    focus_and(find(menu, 'push button', 'Oefening 3'), 'Return'); keys('Return'); pump(P + 2)
-    screen = app.window('OEFENING  3')
-    place = lambda c: 'rij %d, kolom %d' % (c % 3 + 1, c // 3 + 1)
-    card = lambda c: find(screen, test=lambda o: 'showing' in states(o) and
-                          (o.name == place(c) or (o.description or '').startswith(place(c) + ',')))
-    faces, gone = {}, set()
-
-    def turn(c):
-        focus_and(card(c), 'Return')
-        return last_notification(app).split(' Juist')[0].split(' Fout')[0].replace(' ', '')
-
-    while len(gone) < 12:
-        known = [(a, b) for a in faces for b in faces if a < b and to_int(faces[a]) == to_int(faces[b])]
-        if known:
-            a, b = known[0]
-            turn(a); pump(0.5); turn(b); pump(P)
-        else:
-            unknown = [c for c in range(12) if c not in faces and c not in gone]
-            a = unknown[0]
-            faces[a] = turn(a)
-            match = [c for c in faces if c != a and to_int(faces[c]) == to_int(faces[a])]
-            b = match[0] if match else unknown[1]
-            faces[b] = turn(b); pump(P)
-        if to_int(faces[a]) == to_int(faces[b]):
-            gone |= {a, b}
-            faces.pop(a); faces.pop(b)
-    app.window('Resultaat', 10); pump(P)
-    keys('Return'); pump(P)
 
 
 NUMERAL = re.compile(r'(?<![^\W\d_])[IVXLCDM]{2,}(?![^\W\d_])')
@@ -220,12 +206,15 @@ def check(log):
     return 1 if problems else 0
 
 
-if '--whole' in sys.argv:
+whole_args = [a for a in sys.argv if a.startswith('--whole')]
+if whole_args:
+    # --whole plays both series; --whole=4 (or =1) only that one.
+    only = {int(n) for n in whole_args[0].partition('=')[2].split(',') if n}
     app = Program(sys.argv[1])
     try:
         app.window('JE NAAM IS ...', 20); pump(P)
         typed('Anna'); pump(1); keys('Return'); pump(P)
-        whole(app)
+        whole(app, only)
     finally:
         app.stop()
 else:

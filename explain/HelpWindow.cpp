@@ -161,6 +161,7 @@ HelpWindow::HelpWindow(HelpKind kind, QWidget *parent)
     connect(cmdEinde, &QPushButton::clicked, this, &HelpWindow::cmdEinde_Click);
 
     tmrVeld->setObjectName(QStringLiteral("tmrVeld"));
+    tmrVeld->setTimerType(Qt::PreciseTimer); // the text keeps its pace: a coarse timer may come 5 % early
     connect(tmrVeld, &QTimer::timeout, this, &HelpWindow::tmrVeld_Timer);
 
     Openen();

@@ -122,6 +122,7 @@ ScreenFrame::ScreenFrame(ScreenKind kind, QWidget *parent)
     m_tmrTitel = new QTimer(this);
     m_tmrTitel->setObjectName(QStringLiteral("tmrTitel"));
     m_tmrTitel->setInterval(600);
+    m_tmrTitel->setTimerType(Qt::PreciseTimer); // a coarse timer may come 5 % early
     connect(m_tmrTitel, &QTimer::timeout, this, &ScreenFrame::tmrTitel_Timer);
     if (s.titleTimer) {
         StartTitel();

@@ -3,9 +3,9 @@
 #include "Accessible.h"
 #include "Folders.h"
 #include "FullScreenWindow.h"
-#include "HelpFrameHints.h"
 #include "Look.h"
 #include "Twips.h"
+#include "WindowHints.h"
 
 #include <QApplication>
 #include <QCloseEvent>

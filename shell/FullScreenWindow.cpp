@@ -3,7 +3,9 @@
 #include "Accessible.h"
 #include "Look.h"
 #include "Twips.h"
+#include "WindowHints.h"
 
+#include <QShowEvent>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
 
@@ -28,6 +30,15 @@ FullScreenWindow::FullScreenWindow(const QString &objectName, const QString &cap
     m_playArea = new QWidget(this);
     m_playArea->setObjectName(QStringLiteral("playArea"));
     m_playArea->setFixedSize(designedWindowSize());
+}
+
+void FullScreenWindow::showEvent(QShowEvent *event)
+{
+    // Before the window is mapped: no minimise or maximise box that would do nothing (the pupil
+    // leaves through the screen's own controls); maximised and sized by the window manager still.
+    if (!event->spontaneous())
+        askForTitleOnly(this, true);
+    QWidget::showEvent(event);
 }
 
 void FullScreenWindow::resizeEvent(QResizeEvent *event)

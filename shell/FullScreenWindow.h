@@ -18,6 +18,7 @@ public:
     QWidget *playArea() const { return m_playArea; }
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 

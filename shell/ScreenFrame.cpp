@@ -288,7 +288,7 @@ void ScreenFrame::showEvent(QShowEvent *event)
 {
     raiseFrame();
     toolbarLastInTabOrder();
-    QWidget::showEvent(event);
+    FullScreenWindow::showEvent(event);
 }
 
 bool ScreenFrame::eventFilter(QObject *watched, QEvent *event)

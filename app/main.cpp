@@ -1,15 +1,14 @@
 #include "AppNavigator.h"
-#include "FitFactor.h"
 #include "Geluid.h"
 #include "Look.h"
 #include "MemoryGiveBack.h"
 #include "MuziekHost.h"
 #include "Pictures.h"
+#include "PupilMonitor.h"
 #include "QtDutch.h"
 #include "frmIntro.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QTimer>
 
 int main(int argc, char *argv[])
@@ -22,11 +21,9 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationDomain(QStringLiteral("talmiq.be"));
     QGuiApplication::setDesktopFileName(QStringLiteral("be.talmiq.vorsani"));
     vorsani::installQtDutch();
-    // Before any font or window: every size follows from the factor.
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    vorsani::setFitFactor(vorsani::chooseFitFactor(screen ? screen->availableGeometry().size() : QSize(),
-                                                   qEnvironmentVariable("VORSANI_SCALE")));
-    QApplication::setFont(vorsani::Font::arial(9));
+    // Before any font or window: every size follows from the factor of the monitor the program
+    // starts on.
+    vorsani::choosePupilMonitorAtStart();
 
     // The music host outlives every window; the roads go before it, with the windows they own.
     vorsani::MusicOnDemand music;
@@ -38,6 +35,7 @@ int main(int argc, char *argv[])
     const vorsani::Seam<vorsani::SoundPlayer>::Installed soundInstalled(sound);
 
     auto *intro = new vorsani::frmIntro;
+    vorsani::placeOnPupilMonitor(intro, false); // where the menu will come
     intro->show();
     // The windows' icon after the splash is on its way: a splash has none in the task bar.
     QTimer::singleShot(0, &app, [] {

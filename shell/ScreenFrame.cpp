@@ -137,7 +137,7 @@ ClickLabel *ScreenFrame::addIcon(const char *name, int x, const QString &picture
     auto *icon = new ClickLabel(playArea());
     icon->setObjectName(QLatin1String(name));
     icon->setGeometry(twRect(x, kIconY, kIconSize, kIconSize));
-    icon->setPixmap(storedPicture(picture, icon->size(), screenPixelRatio()));
+    showStoredPicture(icon, picture);
     icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     icon->setToolTip(tip);
     setSpoken(icon, tip);

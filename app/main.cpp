@@ -11,9 +11,29 @@
 #include <QApplication>
 #include <QTimer>
 
+namespace {
+
+// On a Wayland desktop the program runs through XWayland whenever that is there, so a school gets
+// the same program whether or not some other package brought Qt's Wayland plugin: placed help
+// windows, a play area in its place, boxes that keep the keyboard. Natively only without XWayland,
+// or when the user asks for a platform (QT_QPA_PLATFORM). Returns whether it chose.
+bool preferXWayland()
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        || qEnvironmentVariableIsEmpty("DISPLAY"))
+        return false;
+    qputenv("QT_QPA_PLATFORM", "xcb;wayland"); // Wayland still, if XWayland will not answer
+    return true;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    const bool chosePlatform = preferXWayland();
     QApplication app(argc, argv);
+    if (chosePlatform) // the mail program and the browser the program starts choose their own
+        qunsetenv("QT_QPA_PLATFORM");
     // Before any window: the window system takes the class of every window from the name, and a
     // desktop links the windows to the menu entry through the desktop file name.
     QApplication::setApplicationName(QStringLiteral("Vorsani"));

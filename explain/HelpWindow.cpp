@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -177,9 +178,14 @@ QPoint HelpWindow::designedPlace() const
     return (on ? on->geometry().topLeft() : QPoint()) + twPoint(3000, 2400);
 }
 
+void HelpWindow::placeAsFirst()
+{
+    move(designedPlace() + m_firstOffset);
+}
+
 void HelpWindow::Openen()
 {
-    move(designedPlace());
+    placeAsFirst();
     // The file was read and the lines put below the box by the scroll itself.
     m_canvas.TekenAchtergrond();
     tmrVeld->start(100);
@@ -235,9 +241,21 @@ void HelpWindow::giveKeyboardBack()
 void HelpWindow::showEvent(QShowEvent *event)
 {
     askForTitleOnly(this); // before the window is mapped, so no box ever shows
-    if (!event->spontaneous())
-        move(designedPlace()); // the screen it belongs to is known by now
+    if (!event->spontaneous() && !m_firstPlaced) {
+        m_firstAsked = designedPlace(); // the screen it belongs to is known by now
+        move(m_firstAsked);
+    }
     QWidget::showEvent(event);
+}
+
+void HelpWindow::moveEvent(QMoveEvent *event)
+{
+    // The window manager's first placement, before anyone could drag the window.
+    if (event->spontaneous() && !m_firstPlaced && isVisible()) {
+        m_firstPlaced = true;
+        m_firstOffset = pos() - m_firstAsked;
+    }
+    QWidget::moveEvent(event);
 }
 
 void HelpWindow::closeEvent(QCloseEvent *event)

@@ -1,5 +1,6 @@
 #include "AppNavigator.h"
 #include "Geluid.h"
+#include "GrowingStyle.h"
 #include "Look.h"
 #include "MemoryGiveBack.h"
 #include "MuziekHost.h"
@@ -44,6 +45,7 @@ int main(int argc, char *argv[])
     // Before any font or window: every size follows from the factor of the monitor the program
     // starts on.
     vorsani::choosePupilMonitorAtStart();
+    vorsani::installGrowingStyle();
 
     // The music host outlives every window; the roads go before it, with the windows they own.
     vorsani::MusicOnDemand music;

@@ -3,6 +3,7 @@
 #include "Accessible.h"
 #include "Pictures.h"
 
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -10,6 +11,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScroller>
+#include <QScrollerProperties>
 #include <QStyle>
 
 #include <algorithm>
@@ -276,6 +279,18 @@ QWidget *line(QWidget *parent, QAnyStringView name, TwPoint from, TwPoint to, in
 QGroupBox *yellowFrame(QWidget *parent, QAnyStringView name, const QString &title, TwRect where, const Font &font)
 {
     return yellowFrame(parent, name, title, where, font, 8);
+}
+
+void scrollByTouch(QAbstractScrollArea *box)
+{
+    QScroller::grabGesture(box->viewport(), QScroller::TouchGesture);
+    // The text stops where the finger leaves it, with no bounce past its ends.
+    QScrollerProperties properties = QScroller::scroller(box->viewport())->scrollerProperties();
+    properties.setScrollMetric(QScrollerProperties::OvershootDragResistanceFactor, 0.0);
+    properties.setScrollMetric(QScrollerProperties::OvershootScrollDistanceFactor, 0.0);
+    properties.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy,
+                               QVariant::fromValue(QScrollerProperties::OvershootAlwaysOff));
+    QScroller::scroller(box->viewport())->setScrollerProperties(properties);
 }
 
 void setFill(QWidget *widget, const QColor &colour)

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QAbstractButton;
+class QAbstractScrollArea;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -114,6 +115,10 @@ inline constexpr char kLineWidthProperty[] = "vorsani.lineWidth";
 
 // The light-yellow frame with a dark-blue title, as the music chooser and the settings frames have.
 QGroupBox *yellowFrame(QWidget *parent, QAnyStringView name, const QString &title, TwRect where, const Font &font);
+
+// A finger that swipes over the text box scrolls it, as pupils expect on a touch screen, rather
+// than selecting its text; the mouse still selects.
+void scrollByTouch(QAbstractScrollArea *box);
 
 // Only the widget's own background (QPalette::Window), so buttons inside keep their faces.
 void setFill(QWidget *widget, const QColor &colour);

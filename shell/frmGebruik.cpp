@@ -115,6 +115,7 @@ frmGebruik::frmGebruik(QWidget *parent)
     setPaper(text2, Colour::LightYellow, Colour::Black);
     text2->setPlainText(agreementText());
     text2->setTabChangesFocus(true); // the keyboard can leave the text for the links and the button
+    scrollByTouch(text2);
     setSpoken(text2, QStringLiteral("GEBRUIKSOVEREENKOMST"));
     markFocus(text2, MarkPlace::Edge);
 

@@ -5,14 +5,17 @@
 #include "frmInfo.h"
 #include "frmKeuze.h"
 #include "frmMenu.h"
+#include "PupilMonitor.h"
 
 namespace vorsani {
 
-// Every full-screen window is made anew, shown maximised and deletes itself when closed.
+// Every full-screen window is made anew, shown maximised on the pupil's monitor and deletes itself
+// when closed.
 void AppNavigator::showFullScreen(QWidget *window, Owned &slot)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);
     slot.window = window;
+    placeOnPupilMonitor(window, true);
     window->showMaximized();
 }
 

@@ -38,6 +38,7 @@ ExerciseScreen::ExerciseScreen(ScreenKind kind, ExerciseModel &model, QWidget *p
         Timer1 = new QTimer(this);
         Timer1->setObjectName(QStringLiteral("Timer1"));
         Timer1->setInterval(ExerciseModel::Timer1Interval);
+        Timer1->setTimerType(Qt::PreciseTimer); // a coarse timer may come 5 % early
         connect(Timer1, &QTimer::timeout, this, &ExerciseScreen::Timer1_Timer);
         Timer1->start();
     }

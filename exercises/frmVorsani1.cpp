@@ -31,6 +31,7 @@ frmVorsani1::frmVorsani1(Vorsani1Model &model, QWidget *parent)
     lblAntwoord = label(playArea(), "lblAntwoord", QString(), TwRect{240, 1680, 4155, 540}, Font::arial(18).bold(),
                         Colour::DarkBlue, Qt::AlignCenter);
     lblAntwoord->setFrameShape(QFrame::Box);
+    lblAntwoord->setLineWidth(px(1)); // grows with the screen, as the picture areas' borders do
     setFill(lblAntwoord, Colour::LightYellow); // a read-back, not a second box to type in
 
     cmdWissen = button(playArea(), "cmdWissen", QStringLiteral("Wissen"), {240, 2400, 1695, 855}, buttonFont());

@@ -3,13 +3,14 @@
 #include "Accessible.h"
 #include "Folders.h"
 #include "FullScreenWindow.h"
-#include "HelpFrameHints.h"
 #include "Look.h"
 #include "Twips.h"
+#include "WindowHints.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -161,6 +162,7 @@ HelpWindow::HelpWindow(HelpKind kind, QWidget *parent)
     connect(cmdEinde, &QPushButton::clicked, this, &HelpWindow::cmdEinde_Click);
 
     tmrVeld->setObjectName(QStringLiteral("tmrVeld"));
+    tmrVeld->setTimerType(Qt::PreciseTimer); // the text keeps its pace: a coarse timer may come 5 % early
     connect(tmrVeld, &QTimer::timeout, this, &HelpWindow::tmrVeld_Timer);
 
     Openen();
@@ -176,9 +178,14 @@ QPoint HelpWindow::designedPlace() const
     return (on ? on->geometry().topLeft() : QPoint()) + twPoint(3000, 2400);
 }
 
+void HelpWindow::placeAsFirst()
+{
+    move(designedPlace() + m_firstOffset);
+}
+
 void HelpWindow::Openen()
 {
-    move(designedPlace());
+    placeAsFirst();
     // The file was read and the lines put below the box by the scroll itself.
     m_canvas.TekenAchtergrond();
     tmrVeld->start(100);
@@ -234,9 +241,21 @@ void HelpWindow::giveKeyboardBack()
 void HelpWindow::showEvent(QShowEvent *event)
 {
     askForTitleOnly(this); // before the window is mapped, so no box ever shows
-    if (!event->spontaneous())
-        move(designedPlace()); // the screen it belongs to is known by now
+    if (!event->spontaneous() && !m_firstPlaced) {
+        m_firstAsked = designedPlace(); // the screen it belongs to is known by now
+        move(m_firstAsked);
+    }
     QWidget::showEvent(event);
+}
+
+void HelpWindow::moveEvent(QMoveEvent *event)
+{
+    // The window manager's first placement, before anyone could drag the window.
+    if (event->spontaneous() && !m_firstPlaced && isVisible()) {
+        m_firstPlaced = true;
+        m_firstOffset = pos() - m_firstAsked;
+    }
+    QWidget::moveEvent(event);
 }
 
 void HelpWindow::closeEvent(QCloseEvent *event)

@@ -59,11 +59,13 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void Openen();
     void giveKeyboardBack();
     QPoint designedPlace() const;
+    void placeAsFirst();
 
     HelpKind m_kind;
     HelpBox *picEinde;
@@ -71,6 +73,12 @@ private:
     QTimer *tmrVeld;
     HelpScroll m_scroll;
     HelpCanvas m_canvas;
+    // How far from the place asked for the window manager put the window when it first showed:
+    // asked once more for a window that is up, the same place lands elsewhere (one title bar lower
+    // under openbox), so each later pass asks for where it first stood.
+    QPoint m_firstAsked;
+    QPoint m_firstOffset;
+    bool m_firstPlaced = false;
 };
 
 } // namespace vorsani

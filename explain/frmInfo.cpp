@@ -11,6 +11,7 @@
 #include <QEnterEvent>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 
 namespace vorsani {
@@ -34,6 +35,7 @@ QPlainTextEdit *makeTextBox(QWidget *parent, const char *name, TwRect where, boo
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // Tab moves on to the next button rather than typing a tab into the text.
     box->setTabChangesFocus(true);
+    scrollByTouch(box);
     return box;
 }
 
@@ -53,7 +55,15 @@ void InfoButton::enterEvent(QEnterEvent *event)
 void InfoButton::mouseMoveEvent(QMouseEvent *event)
 {
     QPushButton::mouseMoveEvent(event);
-    emit touched(false, false);
+    // A finger that slides on (or a mouse held down) stays with the button it started on; the
+    // button it now lies over shows its content, as a mouse moving freely would.
+    InfoButton *under = this;
+    if (event->buttons() != Qt::NoButton) {
+        QWidget *at = window()->childAt(window()->mapFromGlobal(event->globalPosition().toPoint()));
+        if (auto *other = qobject_cast<InfoButton *>(at); other && other->isEnabled())
+            under = other;
+    }
+    emit under->touched(false, false);
 }
 
 void InfoButton::focusInEvent(QFocusEvent *event)

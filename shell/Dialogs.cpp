@@ -3,7 +3,9 @@
 #include "Accessible.h"
 #include "FullScreenWindow.h"
 #include "Look.h"
+#include "PupilMonitor.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -22,9 +24,11 @@ namespace vorsani {
 
 namespace {
 
-// A box opens over the middle of its window (of the screen without one), wherever the pupil's
-// eye is. It is placed as it is shown, before the window system maps it: showing it earlier to
-// measure it would cost the box its modality.
+// A box opens over the middle of its window (of the pupil's monitor without one), wherever the
+// pupil's eye is. It is placed as it is shown, before the window system maps it: showing it earlier
+// to measure it would cost the box its modality. A window that the window manager has not yet
+// maximised when the box shows (the menu under the name prompt) is followed: the box stays over its
+// middle as the window grows or moves, until the pupil moves the box.
 // Some window managers give a box a minimise button; minimised, a box that blocks every window
 // would be out of sight with no task bar to bring it back. It comes straight back instead.
 template <typename Box>
@@ -34,16 +38,37 @@ public:
     explicit CentredBox(Args &&...args) : Box(std::forward<Args>(args)...)
     {
         this->installEventFilter(new KeepInSight(this, KeepInSight::Back::AsItWas));
+        if (QWidget *anchor = this->parentWidget())
+            anchor->installEventFilter(this);
     }
 
 protected:
     void showEvent(QShowEvent *event) override
     {
         Box::showEvent(event); // a message box settles its size here
-        const QWidget *anchor = this->parentWidget();
-        const QRect area = anchor ? anchor->geometry() : this->screen()->availableGeometry();
-        this->move(area.center() - QPoint(this->width() / 2, this->height() / 2));
+        centre();
     }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const bool anchorChanged = watched == this->parentWidget()
+                                   && (event->type() == QEvent::Resize || event->type() == QEvent::Move);
+        if (anchorChanged && this->isVisible() && this->pos() == m_placedAt)
+            centre();
+        return Box::eventFilter(watched, event);
+    }
+
+private:
+    void centre()
+    {
+        const QWidget *anchor = this->parentWidget();
+        const QScreen *monitor = pupilMonitor();
+        const QRect area = anchor ? anchor->geometry() : (monitor ? monitor->availableGeometry() : QRect());
+        m_placedAt = area.center() - QPoint(this->width() / 2, this->height() / 2);
+        this->move(m_placedAt);
+    }
+
+    QPoint m_placedAt;
 };
 
 // The window a box belongs to: it keeps the box in front of that window.

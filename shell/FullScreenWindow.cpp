@@ -2,9 +2,15 @@
 
 #include "Accessible.h"
 #include "Look.h"
+#include "PupilMonitor.h"
+#include "Rescale.h"
 #include "Twips.h"
+#include "WindowHints.h"
 
+#include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
@@ -12,7 +18,7 @@
 namespace vorsani {
 
 FullScreenWindow::FullScreenWindow(const QString &objectName, const QString &caption, QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent), m_factor(fitFactor())
 {
     installEventFilter(new CloseRefuser(this));
     installEventFilter(new KeepInSight(this, KeepInSight::Back::Maximised));
@@ -28,6 +34,33 @@ FullScreenWindow::FullScreenWindow(const QString &objectName, const QString &cap
     m_playArea = new QWidget(this);
     m_playArea->setObjectName(QStringLiteral("playArea"));
     m_playArea->setFixedSize(designedWindowSize());
+}
+
+void FullScreenWindow::showEvent(QShowEvent *event)
+{
+    // Before the window is mapped: no minimise or maximise box that would do nothing (the pupil
+    // leaves through the screen's own controls); maximised and sized by the window manager still.
+    if (!event->spontaneous())
+        askForTitleOnly(this, true);
+    if (!m_followsMonitor && windowHandle()) {
+        m_followsMonitor = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, &FullScreenWindow::monitorChanged);
+    }
+    QWidget::showEvent(event);
+}
+
+// The window manager put the window on another monitor (the one under the pointer), or the pupil
+// or teacher moved it there: that monitor is the pupil's now, and the window fits it.
+void FullScreenWindow::monitorChanged(QScreen *monitor)
+{
+    if (!monitor || !isVisible())
+        return;
+    setPupilMonitor(monitor);
+    if (fitFactor() == m_factor)
+        return;
+    rescaleWindow(this, m_factor, fitFactor());
+    m_factor = fitFactor();
+    centrePlayArea();
 }
 
 void FullScreenWindow::resizeEvent(QResizeEvent *event)
@@ -51,15 +84,19 @@ void FullScreenWindow::centrePlayArea()
     // designed); what lies below it (the answer panel of exercises 1 and 4) stays below it.
     // Room of no more than the frame's allowance is left as it is, so on the designed screen
     // everything stays exactly in its place.
+    // Each way on its own: a window that is tiled, or sized by a compositor as it likes, and is
+    // wider (or higher) than designed has its play area in the middle that way too.
     const bool maximised = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
     const QSize designed = designedWindowSize();
-    const bool larger = width() > designed.width() && height() > designed.height();
     const QSize spare = size() - twSize(kPlayAreaWidth, kPlayAreaHeight);
-    const auto offset = [&](int room) { return (maximised || larger) && room > px(kFrameAllowance) ? room / 2 : 0; };
+    const auto offset = [&](int room, bool larger) {
+        return (maximised || larger) && room > px(kFrameAllowance) ? room / 2 : 0;
+    };
     // The answer panel below the play area stays inside the window, even if the play area
     // then stands a little above the middle.
     const int belowRoom = std::max(0, height() - tw(kContentBottom));
-    m_playArea->move(offset(spare.width()), std::min(offset(spare.height()), belowRoom));
+    m_playArea->move(offset(spare.width(), width() > designed.width()),
+                     std::min(offset(spare.height(), height() > designed.height()), belowRoom));
 }
 
 CloseRefuser::CloseRefuser(QObject *window, std::function<bool()> refusing)

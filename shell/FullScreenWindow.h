@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QScreen;
+
 #include <functional>
 
 namespace vorsani {
@@ -9,22 +11,31 @@ namespace vorsani {
 // A grey window without close, minimise or maximise buttons, as every full-screen screen is. It makes
 // the play area first: a child of the designed size (the play area and the room below it) into which
 // the screen builds all its controls at their designed places. The window keeps the play area in its
-// middle when it is maximised or made larger than designed.
+// middle when it is maximised or made larger than designed, however large the window is (tiled,
+// or sized by a compositor). It is built at the fit factor of the pupil's monitor; moved or
+// maximised onto another monitor it takes that monitor along as the pupil's and is laid out
+// again at its factor (Rescale.h).
 class FullScreenWindow : public QWidget {
     Q_OBJECT
 public:
     FullScreenWindow(const QString &objectName, const QString &caption, QWidget *parent = nullptr);
 
     QWidget *playArea() const { return m_playArea; }
+    // The fit factor the window is laid out at now.
+    double factor() const { return m_factor; }
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     void centrePlayArea();
+    void monitorChanged(QScreen *monitor);
 
     QWidget *m_playArea = nullptr;
+    double m_factor = 1.0;
+    bool m_followsMonitor = false;
 };
 
 // Turns down a close request from outside the program (the window manager's close box, Alt+F4)

@@ -3,6 +3,7 @@
 #include "Accessible.h"
 #include "Pictures.h"
 
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -10,6 +11,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScroller>
+#include <QScrollerProperties>
 #include <QStyle>
 
 #include <algorithm>
@@ -101,6 +104,8 @@ namespace {
 void growMark(QAbstractButton *control, QStyle::PixelMetric width, QStyle::PixelMetric height,
               QStyle::PixelMetric spacing)
 {
+    control->setProperty(kGrownMarkProperty, true);
+    control->setStyleSheet(QString()); // the style's own sizes are measured, not the last ones
     if (fitFactor() == 1.0)
         return;
     const QStyle *style = control->style();
@@ -125,18 +130,26 @@ Control *choice(QWidget *parent, QAnyStringView name, const QString &text, TwRec
 
 } // namespace
 
+void fitMarkToText(QAbstractButton *control)
+{
+    if (qobject_cast<QRadioButton *>(control))
+        growMark(control, QStyle::PM_ExclusiveIndicatorWidth, QStyle::PM_ExclusiveIndicatorHeight,
+                 QStyle::PM_RadioButtonLabelSpacing);
+    else
+        growMark(control, QStyle::PM_IndicatorWidth, QStyle::PM_IndicatorHeight, QStyle::PM_CheckBoxLabelSpacing);
+}
+
 QRadioButton *option(QWidget *parent, QAnyStringView name, const QString &text, TwRect where, const Font &font)
 {
     QRadioButton *o = choice<QRadioButton>(parent, name, text, where, font);
-    growMark(o, QStyle::PM_ExclusiveIndicatorWidth, QStyle::PM_ExclusiveIndicatorHeight,
-             QStyle::PM_RadioButtonLabelSpacing);
+    fitMarkToText(o);
     return o;
 }
 
 QCheckBox *checkBox(QWidget *parent, QAnyStringView name, const QString &text, TwRect where, const Font &font)
 {
     QCheckBox *c = choice<QCheckBox>(parent, name, text, where, font);
-    growMark(c, QStyle::PM_IndicatorWidth, QStyle::PM_IndicatorHeight, QStyle::PM_CheckBoxLabelSpacing);
+    fitMarkToText(c);
     return c;
 }
 
@@ -180,6 +193,12 @@ QLabel *pictureArea(QWidget *parent, QAnyStringView name, TwRect where, const QS
     return area;
 }
 
+void showStoredPicture(QLabel *label, const QString &name)
+{
+    label->setProperty(kStoredPictureProperty, name);
+    label->setPixmap(storedPicture(name, label->size(), screenPixelRatio()));
+}
+
 QFrame *shape(QWidget *parent, QAnyStringView name, TwRect where, const QColor &fill)
 {
     auto *s = new QFrame(parent);
@@ -192,41 +211,67 @@ QFrame *shape(QWidget *parent, QAnyStringView name, TwRect where, const QColor &
 
 namespace {
 
+// Room round a line of `width` designed pixels for its round ends.
+int lineMargin(int width)
+{
+    return (px(width) + 1) / 2 + 1;
+}
+
 // A line drawn in its own bounding box, so slanted lines (an arrow head) need no painting by the screen.
+// Its ends are kept as corners of the box, so the line follows the box when it is laid out at
+// another factor.
+QRect lineBoxAt(TwPoint from, TwPoint to, int width)
+{
+    const int margin = lineMargin(width);
+    return QRect(twPoint(from), twPoint(to)).normalized().adjusted(-margin, -margin, margin, margin);
+}
+
 class LineWidget final : public QWidget {
 public:
-    LineWidget(QWidget *parent, QPoint from, QPoint to, int width, const QColor &colour)
-        : QWidget(parent), m_width(width), m_colour(colour)
+    LineWidget(QWidget *parent, TwPoint from, TwPoint to, int width, const QColor &colour)
+        : QWidget(parent), m_width(width), m_colour(colour), m_fromLeft(from.x <= to.x),
+          m_fromTop(from.y <= to.y), m_upright(from.x == to.x), m_level(from.y == to.y)
     {
-        const int margin = (width + 1) / 2 + 1;
-        const QRect box = QRect(from, to).normalized().adjusted(-margin, -margin, margin, margin);
-        setGeometry(box);
-        m_from = from - box.topLeft();
-        m_to = to - box.topLeft();
+        setProperty(kLineProperty, QVariant::fromValue(QLine(from.x, from.y, to.x, to.y)));
+        setProperty(kLineWidthProperty, width);
+        setGeometry(lineBoxAt(from, to, width));
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
+        const int m = margin();
+        const int left = m, right = width() - 1 - m, top = m, bottom = height() - 1 - m;
+        const QPoint from(m_fromLeft ? left : right, m_fromTop ? top : bottom);
+        const QPoint to(m_upright ? from.x() : (m_fromLeft ? right : left), m_level ? from.y() : (m_fromTop ? bottom : top));
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing, m_from.x() != m_to.x() && m_from.y() != m_to.y());
-        p.setPen(QPen(m_colour, m_width, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(m_from, m_to);
+        p.setRenderHint(QPainter::Antialiasing, !m_upright && !m_level);
+        p.setPen(QPen(m_colour, px(m_width), Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(from, to);
     }
 
 private:
-    int m_width;
+    int margin() const { return lineMargin(m_width); }
+
+    int m_width; // designed pixels
     QColor m_colour;
-    QPoint m_from;
-    QPoint m_to;
+    bool m_fromLeft;
+    bool m_fromTop;
+    bool m_upright;
+    bool m_level;
 };
 
 } // namespace
 
+QRect lineBox(TwPoint from, TwPoint to, int width)
+{
+    return lineBoxAt(from, to, width);
+}
+
 QWidget *line(QWidget *parent, QAnyStringView name, TwPoint from, TwPoint to, int width, const QColor &colour)
 {
-    auto *l = new LineWidget(parent, twPoint(from), twPoint(to), px(width), colour);
+    auto *l = new LineWidget(parent, from, to, width, colour);
     l->setObjectName(name.toString());
     return l;
 }
@@ -234,6 +279,18 @@ QWidget *line(QWidget *parent, QAnyStringView name, TwPoint from, TwPoint to, in
 QGroupBox *yellowFrame(QWidget *parent, QAnyStringView name, const QString &title, TwRect where, const Font &font)
 {
     return yellowFrame(parent, name, title, where, font, 8);
+}
+
+void scrollByTouch(QAbstractScrollArea *box)
+{
+    QScroller::grabGesture(box->viewport(), QScroller::TouchGesture);
+    // The text stops where the finger leaves it, with no bounce past its ends.
+    QScrollerProperties properties = QScroller::scroller(box->viewport())->scrollerProperties();
+    properties.setScrollMetric(QScrollerProperties::OvershootDragResistanceFactor, 0.0);
+    properties.setScrollMetric(QScrollerProperties::OvershootScrollDistanceFactor, 0.0);
+    properties.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy,
+                               QVariant::fromValue(QScrollerProperties::OvershootAlwaysOff));
+    QScroller::scroller(box->viewport())->setScrollerProperties(properties);
 }
 
 void setFill(QWidget *widget, const QColor &colour)
@@ -290,7 +347,7 @@ QGroupBox *yellowFrame(QWidget *parent, QAnyStringView name, const QString &titl
     frame->setStyleSheet(QStringLiteral(
         "QGroupBox#%1 { background-color: %5; border: %2px solid %6; margin-top: %3px; }"
         "QGroupBox#%1::title { subcontrol-origin: margin; subcontrol-position: top left;"
-        " left: %4px; padding: 0px 1px; color: %7; background-color: %5; }")
+        " left: %4px; padding: 0px %2px; color: %7; background-color: %5; }")
                              .arg(frame->objectName(), QString::number(px(1)), QString::number(px(titleRoom)),
                                   QString::number(px(6)), Colour::LightYellow.name(), Colour::Grey.name(),
                                   Colour::DarkBlue.name()));

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+class QAbstractButton;
+class QAbstractScrollArea;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -87,19 +89,36 @@ QPushButton *button(QWidget *parent, QAnyStringView name, const QString &text, T
 // An option (radio button) or a check box with its caption; the keyboard's mark shows on it.
 QRadioButton *option(QWidget *parent, QAnyStringView name, const QString &text, TwRect where, const Font &font);
 QCheckBox *checkBox(QWidget *parent, QAnyStringView name, const QString &text, TwRect where, const Font &font);
+// The mark of an option or check box of the kit at the size of its text, at the factor of now.
+void fitMarkToText(QAbstractButton *control);
+inline constexpr char kGrownMarkProperty[] = "vorsani.grownMark";
 
 // A picture area that shows a Beeld picture stretched over it (empty name: left empty).
 QLabel *pictureArea(QWidget *parent, QAnyStringView name, TwRect where, const QString &beeldName = QString(),
                     bool border = false);
+
+// Shows a picture stored with the program (Pictures.h) at the label's size, sharp on the screen;
+// the label keeps its name, so the picture is drawn afresh when the label grows with the factor.
+void showStoredPicture(QLabel *label, const QString &name);
+inline constexpr char kStoredPictureProperty[] = "vorsani.storedPicture";
 
 // A filled rectangle (shapes, coloured bars) that lets clicks through.
 QFrame *shape(QWidget *parent, QAnyStringView name, TwRect where, const QColor &fill);
 
 // A straight line from one point to another, `width` designed pixels wide. Lets clicks through.
 QWidget *line(QWidget *parent, QAnyStringView name, TwPoint from, TwPoint to, int width, const QColor &colour);
+// Where such a line stands at the factor of now; the line keeps its ends in twips (a QLine) and
+// its width under these names.
+QRect lineBox(TwPoint from, TwPoint to, int width);
+inline constexpr char kLineProperty[] = "vorsani.line";
+inline constexpr char kLineWidthProperty[] = "vorsani.lineWidth";
 
 // The light-yellow frame with a dark-blue title, as the music chooser and the settings frames have.
 QGroupBox *yellowFrame(QWidget *parent, QAnyStringView name, const QString &title, TwRect where, const Font &font);
+
+// A finger that swipes over the text box scrolls it, as pupils expect on a touch screen, rather
+// than selecting its text; the mouse still selects.
+void scrollByTouch(QAbstractScrollArea *box);
 
 // Only the widget's own background (QPalette::Window), so buttons inside keep their faces.
 void setFill(QWidget *widget, const QColor &colour);

@@ -122,6 +122,7 @@ ScreenFrame::ScreenFrame(ScreenKind kind, QWidget *parent)
     m_tmrTitel = new QTimer(this);
     m_tmrTitel->setObjectName(QStringLiteral("tmrTitel"));
     m_tmrTitel->setInterval(600);
+    m_tmrTitel->setTimerType(Qt::PreciseTimer); // a coarse timer may come 5 % early
     connect(m_tmrTitel, &QTimer::timeout, this, &ScreenFrame::tmrTitel_Timer);
     if (s.titleTimer) {
         StartTitel();
@@ -136,7 +137,7 @@ ClickLabel *ScreenFrame::addIcon(const char *name, int x, const QString &picture
     auto *icon = new ClickLabel(playArea());
     icon->setObjectName(QLatin1String(name));
     icon->setGeometry(twRect(x, kIconY, kIconSize, kIconSize));
-    icon->setPixmap(storedPicture(picture, icon->size(), screenPixelRatio()));
+    showStoredPicture(icon, picture);
     icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     icon->setToolTip(tip);
     setSpoken(icon, tip);
@@ -287,7 +288,7 @@ void ScreenFrame::showEvent(QShowEvent *event)
 {
     raiseFrame();
     toolbarLastInTabOrder();
-    QWidget::showEvent(event);
+    FullScreenWindow::showEvent(event);
 }
 
 bool ScreenFrame::eventFilter(QObject *watched, QEvent *event)

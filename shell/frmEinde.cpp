@@ -129,6 +129,7 @@ frmEinde::frmEinde(QWidget *parent)
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(kTimer1Interval);
+    m_timer1->setTimerType(Qt::PreciseTimer); // a coarse timer may end the program 5 % early
     connect(m_timer1, &QTimer::timeout, this, &frmEinde::Timer1_Timer);
     m_timer1->start();
 }

@@ -89,7 +89,7 @@ frmGebruik::frmGebruik(QWidget *parent)
                        parent)
 {
     QLabel *logo = pictureArea(playArea(), "imgTalmiq", {360, 240, 3240, 2220});
-    logo->setPixmap(storedPicture(QStringLiteral("logo.png"), logo->size(), screenPixelRatio()));
+    showStoredPicture(logo, QStringLiteral("logo.png"));
 
     const Font blue = Font::arial(12).bold();
     label(playArea(), "lblEmail", QStringLiteral("E-mail : "), TwPoint{3840, 240}, blue, Colour::Blue);
@@ -115,6 +115,7 @@ frmGebruik::frmGebruik(QWidget *parent)
     setPaper(text2, Colour::LightYellow, Colour::Black);
     text2->setPlainText(agreementText());
     text2->setTabChangesFocus(true); // the keyboard can leave the text for the links and the button
+    scrollByTouch(text2);
     setSpoken(text2, QStringLiteral("GEBRUIKSOVEREENKOMST"));
     markFocus(text2, MarkPlace::Edge);
 

@@ -78,6 +78,7 @@ frmIntro::frmIntro(QWidget *parent)
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(kTimer1Interval);
+    m_timer1->setTimerType(Qt::PreciseTimer); // a coarse timer may come 5 % early
     // The step waits in the name prompt; the timer must not fire into it again meanwhile.
     m_timer1->setSingleShot(true);
     connect(m_timer1, &QTimer::timeout, this, &frmIntro::Timer1_Timer);

@@ -2,11 +2,14 @@
 #include "Folders.h"
 #include "Installed.h"
 #include "Look.h"
+#include "Rescale.h"
 #include "PupilState.h"
 #include "Twips.h"
 #include "Vorsani1Model.h"
 #include "WorkingFolder.h"
 #include "Vorsani2Model.h"
+#include "frmEinde.h"
+#include "frmGebruik.h"
 #include "frmInfo.h"
 #include "frmKeuze.h"
 #include "frmMenu.h"
@@ -18,6 +21,7 @@
 #include <QRadioButton>
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTest>
 
@@ -41,6 +45,8 @@ private slots:
     void largeWindowCentresThePlayArea();
     void marksGrowWithTheText_data();
     void marksGrowWithTheText();
+    void rescaledLikeBuilt_data();
+    void rescaledLikeBuilt();
 };
 
 namespace {
@@ -286,6 +292,140 @@ void tst_fitscreens::marksGrowWithTheText()
         plain->setChecked(true);
         kit->setChecked(true);
         QCOMPARE(kit->grab().toImage(), plain->grab().toImage());
+    }
+}
+
+namespace {
+
+// What the fit factor decides of every named control: where it stands in the window, its size,
+// its font, its lines and the sizes in its style sheet.
+struct Laid {
+    QRect place;
+    QSize minimum, maximum;
+    double points = 0;
+    int line = 0;
+    QList<int> sheetPixels;
+};
+
+QMap<QString, Laid> laidOut(QWidget *window)
+{
+    static const QRegularExpression pixels(QStringLiteral("(\\d+)px"));
+    QMap<QString, Laid> all;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")) || w->window() != window)
+            continue;
+        Laid l{.place = QRect(w->mapTo(window, QPoint(0, 0)), w->size()),
+               .minimum = w->minimumSize(),
+               .maximum = w->maximumSize(),
+               .points = w->font().pointSizeF(),
+               .line = qobject_cast<QFrame *>(w) ? static_cast<QFrame *>(w)->lineWidth() : 0};
+        for (const QRegularExpressionMatch &m : pixels.globalMatch(w->styleSheet()))
+            l.sheetPixels << m.captured(1).toInt();
+        all.insert(w->objectName() + QLatin1Char('@') + w->parentWidget()->objectName(), l);
+    }
+    return all;
+}
+
+bool near(int a, int b, int by) { return std::abs(a - b) <= by; }
+
+} // namespace
+
+void tst_fitscreens::rescaledLikeBuilt_data()
+{
+    QTest::addColumn<std::function<QWidget *()>>("open");
+    QTest::addColumn<QList<double>>("factors"); // built at the first, laid out again at each next one
+    // Pixels a place may differ from one built there: a text does not grow quite in step with the
+    // factor, and a control placed after a text's width (the gaps of exercise 2) moves with it.
+    QTest::addColumn<int>("slack");
+
+    const std::function<QWidget *()> menu = [] { return new frmMenu; };
+    const std::function<QWidget *()> oefening1 = [] {
+        static std::unique_ptr<Vorsani1Model> model;
+        model = std::make_unique<Vorsani1Model>();
+        return openExercise<frmVorsani1>(*model);
+    };
+    const std::function<QWidget *()> oefening2 = [] {
+        static std::unique_ptr<Vorsani2Model> model;
+        model = std::make_unique<Vorsani2Model>();
+        return openExercise<frmVorsani2>(*model);
+    };
+    const std::function<QWidget *()> info = [] { return new frmInfo; };
+    const std::function<QWidget *()> keuze = [] { return new frmKeuze; };
+    const std::function<QWidget *()> gebruik = [] { return new frmGebruik; };
+    const std::function<QWidget *()> einde = [] { return new frmEinde; };
+    const QList<std::pair<const char *, std::function<QWidget *()>>> screens{
+        {"menu", menu}, {"exercise 1", oefening1}, {"exercise 2", oefening2}, {"information", info},
+        {"direction", keuze}, {"agreement", gebruik}, {"farewell", einde}};
+    for (const auto &[name, open] : screens) {
+        // Projector to laptop, laptop to a 4K screen: within a few pixels of a screen built there.
+        QTest::newRow(QByteArray(name) + ", 1.6 to 1.1") << open << QList<double>{1.6, 1.1} << 3;
+        QTest::newRow(QByteArray(name) + ", 1 to 3.3") << open << QList<double>{1.0, 3.3} << 3;
+        // Back and forth: back where it started, to the pixel.
+        QTest::newRow(QByteArray(name) + ", 1 to 1.6 to 0.75 to 1") << open << QList<double>{1.0, 1.6, 0.75, 1.0} << 0;
+    }
+}
+
+// A screen moved to a monitor of another size is laid out again in place; it must look as one
+// made on that monitor.
+void tst_fitscreens::rescaledLikeBuilt()
+{
+    QFETCH(std::function<QWidget *()>, open);
+    QFETCH(QList<double>, factors);
+    QFETCH(int, slack);
+    fakes::Installed fakes;
+    const QString shipped = qEnvironmentVariable("VORSANI_PROGRAM_DIR") + QStringLiteral("/Data");
+    fakes::WorkingFolder folder(shipped, QDir(shipped).entryList(QDir::Files));
+    QVERIFY(folder.ready());
+    const auto built = [&](double factor) {
+        fakes.random.draws.clear();
+        fakes.random.pick(1, 71); // the same sentences each time
+        fakes.random.pick(1, 5);
+        setFitFactor(factor);
+        return std::unique_ptr<QWidget>(open());
+    };
+
+    QMap<QString, Laid> moved;
+    {
+        std::unique_ptr<QWidget> window = built(factors.first());
+        QVERIFY(window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        for (qsizetype i = 1; i < factors.size(); ++i) {
+            setFitFactor(factors[i]);
+            rescaleWindow(window.get(), factors[i - 1], factors[i]);
+        }
+        moved = laidOut(window.get());
+    }
+    std::unique_ptr<QWidget> there = built(factors.last());
+    QVERIFY(there);
+    there->show();
+    QVERIFY(QTest::qWaitForWindowExposed(there.get()));
+    const QMap<QString, Laid> fresh = laidOut(there.get());
+
+    QCOMPARE(moved.keys(), fresh.keys());
+    for (auto it = fresh.cbegin(); it != fresh.cend(); ++it) {
+        const Laid &want = it.value();
+        const Laid &got = moved.value(it.key());
+        const QString what = it.key();
+        const auto nearRect = [&](const QRect &a, const QRect &b) {
+            return near(a.left(), b.left(), slack) && near(a.top(), b.top(), slack)
+                   && near(a.right(), b.right(), slack + 1) && near(a.bottom(), b.bottom(), slack + 1);
+        };
+        QVERIFY2(nearRect(got.place, want.place),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5, built there at %6,%7 %8x%9")
+                                .arg(what).arg(got.place.x()).arg(got.place.y()).arg(got.place.width())
+                                .arg(got.place.height()).arg(want.place.x()).arg(want.place.y())
+                                .arg(want.place.width()).arg(want.place.height())));
+        QVERIFY2(near(got.minimum.width(), want.minimum.width(), slack) && near(got.maximum.width(), want.maximum.width(), slack)
+                     && near(got.minimum.height(), want.minimum.height(), slack)
+                     && near(got.maximum.height(), want.maximum.height(), slack),
+                 qPrintable(what + QStringLiteral(": fixed size")));
+        QVERIFY2(std::abs(got.points - want.points) < 0.01,
+                 qPrintable(QStringLiteral("%1: %2 points, built there %3").arg(what).arg(got.points).arg(want.points)));
+        QVERIFY2(near(got.line, want.line, slack), qPrintable(what + QStringLiteral(": line width")));
+        QCOMPARE(got.sheetPixels.size(), want.sheetPixels.size());
+        for (qsizetype i = 0; i < want.sheetPixels.size(); ++i)
+            QVERIFY2(near(got.sheetPixels[i], want.sheetPixels[i], slack), qPrintable(what + QStringLiteral(": style sheet")));
     }
 }
 

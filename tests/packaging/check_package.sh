@@ -77,7 +77,7 @@ cat "$scratch/lintian.log"
 # Run-time dependencies only: Qt, FluidSynth, libpulse, a soundfont, libsndfile, ALSA, the fonts; no
 # -dev package, and not Qt Multimedia (with its codecs): the sound effects go through libpulse.
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libfluidsynth3 libpulse0 timgm6mb-soundfont libsndfile1 libasound2 fonts-liberation qt6-translations-l10n; do
+for needed in libqt6widgets6 libfluidsynth3 libpulse0 timgm6mb-soundfont libsndfile1 libasound2 fonts-liberation qt6-translations-l10n qt6-wayland; do
   [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 [[ $depends != *-dev* ]] || fail "Depends names a build package: $depends"

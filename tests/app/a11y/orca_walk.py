@@ -191,13 +191,15 @@ KEYS_TOLD = {
 }
 
 
-def check(log):
-    """What Orca said: every numeral letter by letter, and the keys of exercises 2 and 3."""
+def check(log, keys_told=True):
+    """What Orca said: every numeral letter by letter, and (after the walk through every
+    exercise) the keys of exercises 2 and 3."""
     speech = [line.split('SPEECH OUTPUT:', 1)[1] for line in open(log, encoding='utf-8', errors='replace')
               if 'SPEECH OUTPUT:' in line]
     problems = ['said as a word: %s' % line.strip() for line in speech if NUMERAL.search(line)]
-    problems += ['%s does not tell its keys ("%s")' % (screen, words)
-                 for screen, words in KEYS_TOLD.items() if not any(words in line for line in speech)]
+    if keys_told:
+        problems += ['%s does not tell its keys ("%s")' % (screen, words)
+                     for screen, words in KEYS_TOLD.items() if not any(words in line for line in speech)]
     if len(speech) < 100:
         problems.append('Orca said little: %d lines' % len(speech))
     for p in problems:
@@ -220,4 +222,4 @@ if whole_args:
 else:
     main()
 if '--check' in sys.argv:
-    sys.exit(check(sys.argv[sys.argv.index('--check') + 1]))
+    sys.exit(check(sys.argv[sys.argv.index('--check') + 1], keys_told=not whole_args))

@@ -1,6 +1,7 @@
-#include "HelpFrameHints.h"
+#include "WindowHints.h"
 
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 
 #ifdef VORSANI_HAVE_XCB
@@ -13,7 +14,9 @@
 
 namespace vorsani {
 
-void askForTitleOnly(QWidget *window)
+namespace {
+
+void writeHints(QWidget *window, bool resizable)
 {
 #ifdef VORSANI_HAVE_XCB
     auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -27,16 +30,29 @@ void askForTitleOnly(QWidget *window)
         return;
     // Motif hints: flags, functions, decorations, input mode, status.
     constexpr uint32_t hasFunctions = 1, hasDecorations = 2;
-    constexpr uint32_t functionMove = 4;
-    constexpr uint32_t decorBorder = 2, decorTitle = 8;
-    const std::array<uint32_t, 5> hints{hasFunctions | hasDecorations, functionMove, decorBorder | decorTitle, 0, 0};
+    constexpr uint32_t functionResize = 2, functionMove = 4;
+    constexpr uint32_t decorBorder = 2, decorResizeHandle = 4, decorTitle = 8;
+    const uint32_t functions = functionMove | (resizable ? functionResize : 0);
+    const uint32_t decorations = decorBorder | decorTitle | (resizable ? decorResizeHandle : 0);
+    const std::array<uint32_t, 5> hints{hasFunctions | hasDecorations, functions, decorations, 0, 0};
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), atom->atom,
                         atom->atom, 32, static_cast<uint32_t>(hints.size()), hints.data());
     xcb_flush(connection);
     std::free(atom);
 #else
     Q_UNUSED(window);
+    Q_UNUSED(resizable);
 #endif
+}
+
+} // namespace
+
+void askForTitleOnly(QWidget *window, bool resizable)
+{
+    writeHints(window, resizable);
+    // Qt writes its own hints once more as it maps a window (for a title bar alone it asks for
+    // nothing but moving and sizing); ours go after them.
+    QTimer::singleShot(0, window, [window, resizable] { writeHints(window, resizable); });
 }
 
 } // namespace vorsani

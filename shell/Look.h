@@ -91,6 +91,8 @@ QCheckBox *checkBox(QWidget *parent, QAnyStringView name, const QString &text, T
 // A picture area that shows a Beeld picture stretched over it (empty name: left empty).
 QLabel *pictureArea(QWidget *parent, QAnyStringView name, TwRect where, const QString &beeldName = QString(),
                     bool border = false);
+// The inside of such an area, where its picture shows, in device-independent pixels.
+QSize pictureAreaInside(TwRect where, bool border = false);
 
 // A filled rectangle (shapes, coloured bars) that lets clicks through.
 QFrame *shape(QWidget *parent, QAnyStringView name, TwRect where, const QColor &fill);

@@ -1,3 +1,4 @@
+#include "FreedMemory.h"
 #include "Installed.h"
 #include "Look.h"
 #include "Pictures.h"
@@ -11,7 +12,10 @@
 #include <QPointer>
 #include <QTest>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
+#include <vector>
 #include <QTimer>
 
 using namespace vorsani;
@@ -170,6 +174,26 @@ private slots:
         QLabel *area = pictureArea(&parent, "img", where, QString(), border);
         QCOMPARE(vorsani::pictureAreaInside(where, border), area->contentsRect().size());
         setFitFactor(1.0);
+    }
+
+    // What a closed screen freed goes back to the system: many small blocks freed in the middle of
+    // the heap, where the C library would keep them.
+    void freedMemoryGoesBack()
+    {
+        std::vector<std::unique_ptr<char[]>> blocks;
+        for (int i = 0; i < 20000; ++i)
+            blocks.push_back(std::make_unique<char[]>(1000));
+        for (auto &block : blocks)
+            std::fill_n(block.get(), 1000, 'x');
+        const auto last = std::move(blocks.back()); // holds the heap's top
+        blocks.clear();
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the sanitizer keeps the heap itself");
+#elif defined(__GLIBC__)
+        QVERIFY(giveBackFreedMemory());
+#else
+        QSKIP("only the GNU C library keeps freed memory this way");
+#endif
     }
 
 private:

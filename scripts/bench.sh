@@ -23,6 +23,7 @@
 # The build needs -DVORSANI_BENCHMARKS=ON. VORSANI_PROGRAM=path measures another vorsani binary
 # (put it in the build's program folder: it finds Beeld, Data and Geluid beside itself);
 # BENCH_ROUNDS sets the start rounds (default 15); BENCH_DISPLAY=n picks the screen's number;
+# BENCH_SMAPS=folder keeps the program's mappings at each memory figure of the trips;
 # BENCH_PARTS picks parts (words of: start startup music effect memory trips help engine; default
 # all). BENCH_QUOTA=30 runs the program and the bare window on one core (CPU 0) at that share of it,
 # as on a slow school PC: in a cgroup of their own (systemd-run where systemd runs, else the cgroup
@@ -353,16 +354,22 @@ visit() {
   sleep 0.3
 }
 trip() { visit 1 3120 && visit 2 2400 && visit 3 3120 && visit 4 3120; }
-memory_now() { sleep 3; echo "$(rss_mib "$app") $(anon_mib "$app")"; }
+# memory_now <label>: resident and anonymous MiB; with BENCH_SMAPS=folder also the program's
+# mappings there (<label>.smaps), to see what stays.
+memory_now() {
+  sleep 3
+  [[ -n ${BENCH_SMAPS:-} ]] && mkdir -p "$BENCH_SMAPS" && cat "/proc/$app/smaps" >"$BENCH_SMAPS/$1.smaps"
+  echo "$(rss_mib "$app") $(anon_mib "$app")"
+}
 if part trips; then
   trips=n/a
   if start_program no "$work/trips.log"; then
     hold_pings
-    read -r trips_rss0 trips_anon0 < <(memory_now)
+    read -r trips_rss0 trips_anon0 < <(memory_now menu)
     if trip; then
-      read -r trips_rss1 trips_anon1 < <(memory_now)
+      read -r trips_rss1 trips_anon1 < <(memory_now trip1)
       for _ in 2 3 4 5 6 7 8 9 10; do trip || break; done
-      read -r trips_rss10 trips_anon10 < <(memory_now)
+      read -r trips_rss10 trips_anon10 < <(memory_now trip10)
       trips=ok
     fi
     stop_program

@@ -455,7 +455,7 @@ if part trips; then
 fi
 if part help; then
   printf '%-44s %12s %%   X server %s %%\n' "CPU, menu alone, no sound" "$cpu_menu_alone" "$x_menu_alone"
-  printf '%-44s %12s %%   X server %s %%  (%s MiB resident)\n' "CPU, $help_windows help windows open on the menu" "$cpu_help20" "$x_help20" "$help_rss"
+  printf '%-44s %12s %%   X server %s %%  (%s MiB resident; %s windows found)\n' "CPU, twenty help windows opened on the menu" "$cpu_help20" "$x_help20" "$help_rss" "$help_windows"
 fi
 echo "(CPU: median of three $seconds s windows from the threads' run times; ping = the window manager's ping to every window, every 5 ms)"
 if part engine; then

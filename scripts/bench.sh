@@ -250,7 +250,7 @@ click() { xdotool mousemove --window "$1" $((($2 + $4 / 2 + 7) / 15)) $((($3 + $
 
 # --- Splash to menu, with and without a sound server; the start-up step's stall --------------
 if part startup; then
-  : >"$work/s2m.yes"; : >"$work/s2m.no"; : >"$work/stall.yes"; : >"$work/stall.no"
+  : >"$work/s2m.yes"; : >"$work/s2m.no"; : >"$work/stall.yes"; : >"$work/stall.no"; : >"$work/stall.bare"
   with=(no)
   [[ $sound == yes ]] && with=(yes no)
   for i in 1 2 3 4 5; do
@@ -263,9 +263,14 @@ if part startup; then
       prompt_ms=$(map_at "$work/run.log" 'JE NAAM IS'); prompt_ms=${prompt_ms%.*}
       slowest "$work/run.log" "$(splash_at "$work/run.log")" $((${prompt_ms:-0} + 2000)) >>"$work/stall.$s"
     done
+    # The yardstick, in turn with the program: the slowest answer of a bare window that does
+    # nothing, over as long (the machine's own hiccups).
+    "$xprobe" --ping --seconds 6 -- "${confined[@]}" "$bare" >"$work/bare.log" 2>/dev/null
+    slowest "$work/bare.log" "$(splash_at "$work/bare.log")" 6000 >>"$work/stall.bare"
   done
   s2m_yes=$(median <"$work/s2m.yes"); s2m_no=$(median <"$work/s2m.no")
   stall_start_yes=$(spread <"$work/stall.yes"); stall_start_no=$(spread <"$work/stall.no")
+  stall_bare=$(spread <"$work/stall.bare")
 fi
 
 # --- The music: stalls while it is switched and chosen, CPU, memory -----------------------------
@@ -426,6 +431,7 @@ fi
 if part startup; then
   printf '%-44s %11s ms   (without: %s ms, %sx)\n' "splash to menu with sound (median of 5)" "$s2m_yes" "$s2m_no" "$(ratio "$s2m_yes" "$s2m_no")"
   printf '%-44s %14s ms   (without sound: %s ms; min/median/max of 5)\n' "slowest ping answer, start-up step" "$stall_start_yes" "$stall_start_no"
+  printf '%-44s %14s ms   (min/median/max of 5, 6 s each)\n' "slowest ping answer, bare window idle" "$stall_bare"
 fi
 if part music; then
   printf '%-44s %11s ms\n' "slowest ping answer, music off/on and chooser" "$stall_music"

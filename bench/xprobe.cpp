@@ -1,19 +1,23 @@
 // Watches a program on the X server from outside, as the desktop sees it: when each of its
 // windows is first mapped, and, with --ping, how long its interface thread takes to answer the
-// window manager's ping (_NET_WM_PING, sent every 5 ms to the window mapped last).
+// window manager's ping (_NET_WM_PING), sent every 5 ms to every mapped window of the program.
 //
 //   xprobe [--ping] [--seconds S] [--first-map] -- program [arguments...]
 //
 // Lines on standard output, times in milliseconds from the exec:
-//   map <t> <cpu ms of the program so far> <window name>
-//   slow <t> <answer ms>         a ping that took longer than 20 ms (one whose window went, or
-//                                that a newer window took over, counts until then)
-//   stall-max <answer ms> <t>    at the end: the slowest answer and when it was sent
+//   map <t> <cpu ms of the program so far> <window> <window name>
+//   answer <t sent> <answer ms> <window>   every ping answered, however fast
+//   lost <t sent> <window>                 a ping to a window that was destroyed unanswered
+//   stall-max <answer ms> <t>              at the end: the slowest answer and when it was sent
+// A ping still unanswered at the end counts as an answer that took until then. Every window
+// has its own pings in flight: a window that maps or goes away leaves the others' pings alone, so
+// a stall that ends with a new window's map is still seen whole on the windows already there.
 // --first-map ends (and ends the program) at the first map. Otherwise the program is ended after
 // S seconds (default 10), on SIGTERM, or earlier when it ends by itself; its pid is on the first
 // line ("pid <n>"). SIGUSR1 holds the pings and SIGUSR2 sends them again, so that CPU can be
-// measured in between without the answers' cost. Run it on a screen of its own with
-// no other clients: every new top-level window counts. Reads no input; xdotool may drive the program.
+// measured in between without the answers' cost. Run it on a screen of its own: windows count
+// as the program's when their _NET_WM_PID is the program's, or they carry none and are not
+// override-redirect. Reads no input; xdotool may drive the program.
 // Answers to pings go to the root window with the structure-notify and substructure-redirect
 // masks (Qt sends them so), so the probe selects structure-notify on the root to hear them beside
 // the window manager; a program that never answers is reported as "stall-max n/a".
@@ -26,6 +30,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,10 +57,11 @@ void resumePings(int)
 }
 
 using Clock = std::chrono::steady_clock;
+constexpr auto kPingEvery = std::chrono::milliseconds(5);
 
-double msSince(Clock::time_point start)
+double msBetween(Clock::time_point from, Clock::time_point to)
 {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
 xcb_atom_t atom(xcb_connection_t *c, const char *name)
@@ -80,6 +86,16 @@ std::string windowName(xcb_connection_t *c, xcb_window_t w, xcb_atom_t utf8, xcb
     return "?";
 }
 
+std::optional<uint32_t> windowPid(xcb_connection_t *c, xcb_window_t w, xcb_atom_t netPid)
+{
+    xcb_get_property_reply_t *r = xcb_get_property_reply(c, xcb_get_property(c, 0, w, netPid, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+    std::optional<uint32_t> pid;
+    if (r && r->format == 32 && xcb_get_property_value_length(r) == 4)
+        pid = *static_cast<const uint32_t *>(xcb_get_property_value(r));
+    free(r);
+    return pid;
+}
+
 long cpuMs(pid_t pid)
 {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
@@ -102,6 +118,11 @@ long cpuMs(pid_t pid)
     const long ticks = std::atol(fields[11].c_str()) + std::atol(fields[12].c_str()); // utime, stime
     return ticks * 1000 / sysconf(_SC_CLK_TCK);
 }
+
+struct Ping {
+    xcb_window_t window;
+    Clock::time_point sent;
+};
 
 } // namespace
 
@@ -134,6 +155,7 @@ int main(int argc, char **argv)
     xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
     const xcb_atom_t protocols = atom(c, "WM_PROTOCOLS"), netPing = atom(c, "_NET_WM_PING");
     const xcb_atom_t utf8 = atom(c, "UTF8_STRING"), netName = atom(c, "_NET_WM_NAME");
+    const xcb_atom_t netPid = atom(c, "_NET_WM_PID");
     xcb_flush(c);
 
     std::signal(SIGTERM, endProbe); // ends the watch early: the summary is still written
@@ -153,11 +175,14 @@ int main(int argc, char **argv)
     std::printf("pid %d\n", int(child));
     std::fflush(stdout);
 
-    // Mapped top-level windows, the last one pinged. Under a window manager what is mapped on the
-    // root is the manager's frame; the program's own window inside it is told by its reparenting.
-    std::vector<xcb_window_t> shown;
-    std::map<xcb_window_t, xcb_window_t> clientOf; // frame -> the program's window
-    std::vector<xcb_window_t> reparented;           // the program's windows inside a frame
+    // Under a window manager what is mapped on the root is the manager's frame; the program's own
+    // window inside it is told by its reparenting. The probe watches the program's windows
+    // themselves (structure-notify on each), so it hears them unmapped and destroyed wherever
+    // they are.
+    std::vector<xcb_window_t> reparented; // the program's windows inside a frame, newest last
+    std::vector<xcb_window_t> pinged;     // the program's mapped windows
+    std::map<xcb_window_t, bool> watched; // every window of the program seen so far
+    std::map<uint32_t, Ping> inFlight;    // by the ping's stamp
     // The root's child that holds w (a window manager's frame, or w itself).
     auto topOf = [&](xcb_window_t w) {
         for (;;) {
@@ -171,95 +196,113 @@ int main(int argc, char **argv)
             w = parent;
         }
     };
-    uint32_t stamp = 0, waiting = 0;   // the ping in flight, 0: none
-    Clock::time_point sent;
+    auto isProgram = [&](xcb_window_t w, bool overrideRedirect) {
+        const std::optional<uint32_t> pid = windowPid(c, w, netPid);
+        return pid ? *pid == uint32_t(child) : !overrideRedirect;
+    };
+    auto forget = [&](xcb_window_t w) {
+        for (auto i = pinged.begin(); i != pinged.end();)
+            i = *i == w ? pinged.erase(i) : i + 1;
+    };
+    uint32_t stamp = 0;
     double worst = 0, worstAt = 0;
     long answers = 0;
-    Clock::time_point nextPing = start;
-    const int fd = xcb_get_file_descriptor(c);
-    // How long the ping in flight took; one given up (its window went, or a newer one came) took
-    // at least until now, which is what a screen's thread stalled while it made the next window.
-    auto noteAnswer = [&] {
-        const double answer = std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
-        const double when = std::chrono::duration<double, std::milli>(sent - start).count();
-        if (answer > 20) {
-            std::printf("slow %.1f %.1f\n", when, answer);
-            std::fflush(stdout);
-        }
+    auto note = [&](double answer, double when) {
         if (answer > worst) {
             worst = answer;
             worstAt = when;
         }
     };
+    Clock::time_point nextPing = start;
+    const int fd = xcb_get_file_descriptor(c);
 
     for (;;) {
-        if (ended || msSince(start) > seconds * 1000)
+        if (ended || msBetween(start, Clock::now()) > seconds * 1000)
             break;
         int status = 0;
         if (waitpid(child, &status, WNOHANG) == child)
             break;
-        if (ping && !held && !waiting && !shown.empty() && Clock::now() >= nextPing) {
-            xcb_client_message_event_t e{};
-            e.response_type = XCB_CLIENT_MESSAGE;
-            e.format = 32;
-            const xcb_window_t target = clientOf.count(shown.back()) ? clientOf[shown.back()] : shown.back();
-            e.window = target;
-            e.type = protocols;
-            e.data.data32[0] = netPing;
-            e.data.data32[1] = waiting = ++stamp;
-            e.data.data32[2] = target;
-            xcb_send_event(c, 0, target, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&e));
+        if (ping && !held && !pinged.empty() && Clock::now() >= nextPing) {
+            const Clock::time_point now = Clock::now();
+            for (const xcb_window_t target : pinged) {
+                xcb_client_message_event_t e{};
+                e.response_type = XCB_CLIENT_MESSAGE;
+                e.format = 32;
+                e.window = target;
+                e.type = protocols;
+                e.data.data32[0] = netPing;
+                e.data.data32[1] = ++stamp;
+                e.data.data32[2] = target;
+                xcb_send_event(c, 0, target, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&e));
+                inFlight[stamp] = Ping{target, now};
+            }
             xcb_flush(c);
-            sent = Clock::now();
+            nextPing = now + kPingEvery;
         }
         pollfd p{fd, POLLIN, 0};
-        poll(&p, 1, 2);
+        poll(&p, 1, 1);
         while (xcb_generic_event_t *event = xcb_poll_for_event(c)) {
+            const Clock::time_point now = Clock::now();
             const uint8_t type = event->response_type & 0x7f;
             if (type == XCB_REPARENT_NOTIFY) {
                 auto *r = reinterpret_cast<xcb_reparent_notify_event_t *>(event);
                 if (r->parent != root)
                     reparented.push_back(r->window);
-            } else if (type == XCB_MAP_NOTIFY) {
+            } else if (type == XCB_MAP_NOTIFY && reinterpret_cast<xcb_map_notify_event_t *>(event)->event == root) {
                 auto *m = reinterpret_cast<xcb_map_notify_event_t *>(event);
-                if (!m->override_redirect) {
-                    for (auto i = reparented.rbegin(); i != reparented.rend() && !clientOf.count(m->window); ++i) {
-                        if (topOf(*i) == m->window)
-                            clientOf[m->window] = *i;
+                xcb_window_t client = m->window;
+                for (auto i = reparented.rbegin(); i != reparented.rend(); ++i) {
+                    if (topOf(*i) == m->window) {
+                        client = *i;
+                        break;
                     }
-                    const xcb_window_t client = clientOf.count(m->window) ? clientOf[m->window] : m->window;
-                    std::printf("map %.1f %ld %s\n", msSince(start), cpuMs(child), windowName(c, client, utf8, netName).c_str());
+                }
+                if (isProgram(client, m->override_redirect)) {
+                    if (!watched.count(client)) {
+                        const uint32_t structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+                        xcb_change_window_attributes(c, client, XCB_CW_EVENT_MASK, &structure);
+                        watched[client] = true;
+                    }
+                    forget(client);
+                    pinged.push_back(client);
+                    std::printf("map %.1f %ld 0x%x %s\n", msBetween(start, now), cpuMs(child), client,
+                                windowName(c, client, utf8, netName).c_str());
                     std::fflush(stdout);
-                    shown.push_back(m->window);
-                    if (waiting)
-                        noteAnswer(); // a ping to the window before may never come back
-                    waiting = 0;
                     if (firstMap) {
                         free(event);
                         goto done;
                     }
                 }
-            } else if (type == XCB_UNMAP_NOTIFY || type == XCB_DESTROY_NOTIFY) {
-                const xcb_window_t w = type == XCB_UNMAP_NOTIFY ? reinterpret_cast<xcb_unmap_notify_event_t *>(event)->window
-                                                                : reinterpret_cast<xcb_destroy_notify_event_t *>(event)->window;
-                for (auto i = shown.begin(); i != shown.end();) {
-                    if (*i == w) {
-                        if (i + 1 == shown.end() && waiting) {
-                            noteAnswer();
-                            waiting = 0;
+            } else if (type == XCB_UNMAP_NOTIFY) {
+                // An unmapped window of Qt still answers what was sent to it; it gets no more.
+                auto *u = reinterpret_cast<xcb_unmap_notify_event_t *>(event);
+                if (u->event == u->window)
+                    forget(u->window);
+            } else if (type == XCB_DESTROY_NOTIFY) {
+                auto *d = reinterpret_cast<xcb_destroy_notify_event_t *>(event);
+                if (d->event == d->window && watched.count(d->window)) {
+                    forget(d->window);
+                    watched.erase(d->window);
+                    for (auto i = inFlight.begin(); i != inFlight.end();) {
+                        if (i->second.window == d->window) {
+                            std::printf("lost %.1f 0x%x\n", msBetween(start, i->second.sent), d->window);
+                            i = inFlight.erase(i);
+                        } else {
+                            ++i;
                         }
-                        i = shown.erase(i);
-                    } else {
-                        ++i;
                     }
+                    std::fflush(stdout);
                 }
             } else if (type == XCB_CLIENT_MESSAGE) {
                 auto *m = reinterpret_cast<xcb_client_message_event_t *>(event);
-                if (m->data.data32[0] == netPing && waiting && m->data.data32[1] == waiting) {
-                    noteAnswer();
-                    waiting = 0;
+                const auto flight = m->data.data32[0] == netPing ? inFlight.find(m->data.data32[1]) : inFlight.end();
+                if (flight != inFlight.end()) {
+                    const double answer = msBetween(flight->second.sent, now);
+                    const double when = msBetween(start, flight->second.sent);
+                    std::printf("answer %.1f %.2f 0x%x\n", when, answer, flight->second.window);
+                    note(answer, when);
+                    inFlight.erase(flight);
                     ++answers;
-                    nextPing = sent + std::chrono::milliseconds(5);
                 }
             }
             free(event);
@@ -268,10 +311,23 @@ int main(int argc, char **argv)
             break;
     }
 done:
+    {
+        // What is still unanswered took at least until now.
+        const Clock::time_point now = Clock::now();
+        for (const auto &[id, flight] : inFlight) {
+            const double age = msBetween(flight.sent, now);
+            const double when = msBetween(start, flight.sent);
+            if (!held && age > 2 * std::chrono::duration<double, std::milli>(kPingEvery).count()) {
+                std::printf("unanswered %.1f %.2f 0x%x\n", when, age, flight.window);
+                note(age, when);
+            }
+        }
+    }
     if (ping && answers == 0)
         std::printf("stall-max n/a (no ping was answered)\n");
     else if (ping)
         std::printf("stall-max %.1f %.1f\n", worst, worstAt);
+    std::fflush(stdout);
     kill(child, SIGTERM);
     for (int i = 0; i < 300 && waitpid(child, nullptr, WNOHANG) == 0; ++i)
         usleep(10000);

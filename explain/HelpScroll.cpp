@@ -4,6 +4,8 @@
 #include "Look.h"
 
 #include <QFontMetricsF>
+#include <QHash>
+#include <QPair>
 #include <QPainter>
 
 #include <algorithm>
@@ -80,10 +82,38 @@ void blockCopy(QImage &to, const QImage &from)
     std::memcpy(to.bits(), from.constBits(), static_cast<size_t>(from.sizeInBytes()));
 }
 
-HelpCanvas::HelpCanvas(QSize inner)
-    : m_picBackBuffer(helpSurface(inner, Qt::black)), m_picBuffer(helpSurface(inner, Qt::black)), m_font(lineFont())
+namespace {
+
+// Images of one size, one of each kind, for every canvas of that size.
+using SurfacesBySize = QHash<QPair<int, int>, QImage>;
+QPair<int, int> sizeKey(QSize size)
 {
-    m_fontHeight = qCeil(QFontMetricsF(m_font, &m_picBuffer).height());
+    return {size.width(), size.height()};
+}
+
+// Worked out in twips as designed: bands 5 twips apart, each 6 twips high, so the
+// steps are a third of a pixel and the gradient looks smooth.
+void paintGradient(QImage &surface)
+{
+    const double w = std::round(surface.width() * 15.0);
+    const double h = std::round(surface.height() * 15.0);
+    const double step = -1275.0 / h;
+    double c = 255;
+    QPainter painter(&surface);
+    painter.scale(1.0 / 15.0, 1.0 / 15.0);
+    for (int y = 0; y <= h; y += 5) {
+        const int blue = std::clamp(static_cast<int>(std::lround(c)), 0, 255);
+        painter.fillRect(QRectF(QPointF(-1, y - 1), QPointF(w, y + 5)), QColor(0, 0, blue));
+        c += step;
+    }
+}
+
+} // namespace
+
+HelpCanvas::HelpCanvas(QSize inner)
+    : m_size(inner), m_font(lineFont())
+{
+    m_fontHeight = qCeil(QFontMetricsF(m_font, &work()).height());
     TekenAchtergrond();
 }
 
@@ -127,47 +157,59 @@ QString HelpCanvas::visiblePart(const QString &line, int boxWidth)
 
 void HelpCanvas::TekenAchtergrond()
 {
-    // Worked out in twips as designed: bands 5 twips apart, each 6 twips high, so the
-    // steps are a third of a pixel and the gradient looks smooth.
-    const double w = std::round(m_picBackBuffer.width() * 15.0);
-    const double h = std::round(m_picBackBuffer.height() * 15.0);
-    const double step = -1275.0 / h;
-    double c = 255;
-    QPainter painter(&m_picBackBuffer);
-    painter.scale(1.0 / 15.0, 1.0 / 15.0);
-    for (int y = 0; y <= h; y += 5) {
-        const int blue = std::clamp(static_cast<int>(std::lround(c)), 0, 255);
-        painter.fillRect(QRectF(QPointF(-1, y - 1), QPointF(w, y + 5)), QColor(0, 0, blue));
-        c += step;
+    // The gradient is the same at every pass and in every window: painted once for each size,
+    // then only handed on. Every holder only reads it.
+    static SurfacesBySize backgrounds;
+    QImage &shared = backgrounds[sizeKey(m_size)];
+    if (shared.isNull()) {
+        shared = helpSurface(m_size, Qt::black);
+        paintGradient(shared);
     }
+    m_picBackBuffer = shared;
 }
 
-const HelpCanvas::CachedLine &HelpCanvas::cached(const HelpScroll &scroll, int i)
+QImage &HelpCanvas::work() const
 {
-    if (m_cacheGeneration != scroll.generation()) {
-        m_cache.assign(static_cast<size_t>(scroll.AantalRegels()), CachedLine{});
-        m_cacheGeneration = scroll.generation();
-    }
-    CachedLine &line = m_cache[static_cast<size_t>(i - 1)];
-    if (!line.ready) {
-        const QString &text = scroll.HelpRegels().at(i - 1);
-        line.text.setTextFormat(Qt::PlainText);
-        line.text.setPerformanceHint(QStaticText::AggressiveCaching);
-        line.text.setText(text);
-        line.text.prepare(QTransform(), m_font);
-        const double width = QFontMetricsF(m_font, &m_picBuffer).horizontalAdvance(text);
-        line.x = qRound(m_picBuffer.width() / 2.0 - width / 2.0);
-        line.ready = true;
-    }
-    return line;
+    // Held here alone, so that drawing into it never has to copy it first.
+    static SurfacesBySize surfaces;
+    QImage &surface = surfaces[sizeKey(m_size)];
+    if (surface.isNull())
+        surface = helpSurface(m_size, Qt::black);
+    return surface;
+}
+
+const QImage &HelpCanvas::picBuffer() const
+{
+    return work();
+}
+
+const HelpCanvas::LaidOutLine &HelpCanvas::laidOut(const QString &text)
+{
+    // By the text, the width it is centred in and the font: every window of one kind lays out the
+    // same lines. Only lines that reached the box are kept, at most a few files' worth.
+    static QHash<QString, LaidOutLine> lines;
+    const QString key = QString::number(m_size.width()) + QLatin1Char('|') + m_font.key() + QLatin1Char('|') + text;
+    if (const auto found = lines.constFind(key); found != lines.cend())
+        return *found;
+    if (lines.size() > 4 * MaxHelpRegels)
+        lines.clear();
+    LaidOutLine line;
+    line.text.setTextFormat(Qt::PlainText);
+    line.text.setPerformanceHint(QStaticText::AggressiveCaching);
+    line.text.setText(text);
+    line.text.prepare(QTransform(), m_font);
+    const double width = QFontMetricsF(m_font, &work()).horizontalAdvance(text);
+    line.x = qRound(m_size.width() / 2.0 - width / 2.0);
+    return *lines.insert(key, line);
 }
 
 void HelpCanvas::compose(const HelpScroll &scroll)
 {
-    blockCopy(m_picBuffer, m_picBackBuffer);
-    QPainter painter(&m_picBuffer);
+    QImage &surface = work();
+    blockCopy(surface, m_picBackBuffer);
+    QPainter painter(&surface);
     painter.setFont(m_font);
-    const int height = m_picBuffer.height();
+    const int height = surface.height();
     for (int i = 1; i <= scroll.AantalRegels(); ++i) {
         const int y = scroll.lineTop(i);
         // Lines wholly above or below the box leave no pixel; they cost nothing.
@@ -175,7 +217,7 @@ void HelpCanvas::compose(const HelpScroll &scroll)
             break;
         if (y + m_fontHeight <= 0 || scroll.HelpRegels().at(i - 1).isEmpty())
             continue;
-        const CachedLine &line = cached(scroll, i);
+        const LaidOutLine &line = laidOut(scroll.HelpRegels().at(i - 1));
         painter.setPen(HelpScroll::lineColour(scroll.designedTop(i)));
         painter.drawStaticText(QPoint(line.x, y), line.text);
     }

@@ -64,6 +64,9 @@ private:
 
 // The off-screen surfaces of a help window: the background, painted once per pass, and the
 // work image into which each tick draws the lines over a copy of that background.
+// What every window of one size draws alike is kept once for all of them: the background (the
+// gradient is the same at every pass), the work image (a tick composes and hands its image on
+// before any other window composes) and each line laid out in the font.
 class HelpCanvas {
 public:
     explicit HelpCanvas(QSize inner);
@@ -82,22 +85,21 @@ public:
     void compose(const HelpScroll &scroll);
 
     const QImage &picBackBuffer() const { return m_picBackBuffer; }
-    const QImage &picBuffer() const { return m_picBuffer; }
+    // The work image shared by every canvas of this size: what the last compose drew.
+    const QImage &picBuffer() const;
 
 private:
-    struct CachedLine {
-        bool ready = false;
+    struct LaidOutLine {
         int x = 0;
         QStaticText text;
     };
-    const CachedLine &cached(const HelpScroll &scroll, int i);
+    const LaidOutLine &laidOut(const QString &text);
+    QImage &work() const;
 
     QImage m_picBackBuffer;
-    QImage m_picBuffer;
+    QSize m_size;
     QFont m_font;
     int m_fontHeight = 0;
-    int m_cacheGeneration = -1;
-    std::vector<CachedLine> m_cache;
 };
 
 // Pixel block copy between two images of the same size and format.

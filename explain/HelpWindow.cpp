@@ -3,6 +3,7 @@
 #include "Accessible.h"
 #include "Folders.h"
 #include "FullScreenWindow.h"
+#include "HelpCover.h"
 #include "Look.h"
 #include "Twips.h"
 #include "WindowHints.h"
@@ -18,6 +19,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <array>
 
 namespace vorsani {
@@ -134,7 +136,8 @@ HelpWindow::HelpWindow(HelpKind kind, QWidget *parent)
       tmrVeld(new QTimer(this)),
       m_scroll(helpDataPath(QString::fromLatin1(helpSpec(kind).file)), kDesignedInnerHeight, HelpCanvas::linePitch(),
                innerSize().width()),
-      m_canvas(innerSize())
+      m_canvas(innerSize()),
+      m_cover(new HelpCover(this))
 {
     const HelpSpec &row = helpSpec(kind);
     setObjectName(QString::fromLatin1(row.objectName));
@@ -164,6 +167,7 @@ HelpWindow::HelpWindow(HelpKind kind, QWidget *parent)
     tmrVeld->setObjectName(QStringLiteral("tmrVeld"));
     tmrVeld->setTimerType(Qt::PreciseTimer); // the text keeps its pace: a coarse timer may come 5 % early
     connect(tmrVeld, &QTimer::timeout, this, &HelpWindow::tmrVeld_Timer);
+    connect(m_cover, &HelpCover::coveredChanged, this, &HelpWindow::showWhereItIs);
 
     Openen();
 }
@@ -194,14 +198,38 @@ void HelpWindow::Openen()
 
 void HelpWindow::tmrVeld_Timer()
 {
-    m_canvas.compose(m_scroll);
+    // The pace is the scroll's, seen or not: "Sluiten" comes after the same ticks either way.
+    const bool seen = textSeen();
+    if (seen)
+        m_canvas.compose(m_scroll);
     if (m_scroll.advance()) {
         tmrVeld->stop();
         Openen();
         cmdEinde->show();
         cmdEinde->setFocus(Qt::TabFocusReason); // Enter or Space closes the help from the keyboard
     }
+    if (seen)
+        picEinde->present(m_canvas.picBuffer());
+    m_behind = !seen;
+}
+
+bool HelpWindow::textSeen() const
+{
+    if (!isVisible() || isMinimized() || m_cover->isCovered())
+        return false;
+    const QRect box(picEinde->mapToGlobal(QPoint(0, 0)), picEinde->size());
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    return std::any_of(screens.cbegin(), screens.cend(),
+                       [&box](const QScreen *s) { return s->geometry().intersects(box); });
+}
+
+void HelpWindow::showWhereItIs()
+{
+    if (!m_behind || !textSeen())
+        return;
+    m_canvas.compose(m_scroll);
     picEinde->present(m_canvas.picBuffer());
+    m_behind = false;
 }
 
 void HelpWindow::cmdEinde_Click()
@@ -241,11 +269,13 @@ void HelpWindow::giveKeyboardBack()
 void HelpWindow::showEvent(QShowEvent *event)
 {
     askForTitleOnly(this); // before the window is mapped, so no box ever shows
+    m_cover->watch();
     if (!event->spontaneous() && !m_firstPlaced) {
         m_firstAsked = designedPlace(); // the screen it belongs to is known by now
         move(m_firstAsked);
     }
     QWidget::showEvent(event);
+    showWhereItIs();
 }
 
 void HelpWindow::moveEvent(QMoveEvent *event)
@@ -256,6 +286,7 @@ void HelpWindow::moveEvent(QMoveEvent *event)
         m_firstOffset = pos() - m_firstAsked;
     }
     QWidget::moveEvent(event);
+    showWhereItIs(); // dragged back onto a screen
 }
 
 void HelpWindow::closeEvent(QCloseEvent *event)

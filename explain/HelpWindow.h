@@ -12,6 +12,7 @@ class QTimer;
 
 namespace vorsani {
 
+class HelpCover;
 class HelpWindow;
 
 // One more help window of this kind, not modal, in front of the screen the pupil is on.
@@ -54,18 +55,24 @@ public:
     void tmrVeld_Timer();  // one scroll step; public so tests and demos can drive it
     void cmdEinde_Click();
 
+    // Whether the pupil can see the text: shown, on a screen and not wholly covered. A tick of a
+    // window whose text is out of sight moves the text on without drawing it.
+    bool textSeen() const;
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
 
 private:
     void Openen();
     void giveKeyboardBack();
     QPoint designedPlace() const;
     void placeAsFirst();
+    // Draws the text where it stands now, when it comes back into sight after ticks not drawn.
+    void showWhereItIs();
 
     HelpKind m_kind;
     HelpBox *picEinde;
@@ -79,6 +86,8 @@ private:
     QPoint m_firstAsked;
     QPoint m_firstOffset;
     bool m_firstPlaced = false;
+    HelpCover *m_cover;
+    bool m_behind = false; // ticks went by that the box did not show
 };
 
 } // namespace vorsani

@@ -1,15 +1,19 @@
 #include "FreedMemory.h"
 
+#include <cstdlib> // says which C library this is: __GLIBC__ is not the compiler's own
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
 namespace vorsani {
 
-void giveBackFreedMemory()
+bool giveBackFreedMemory()
 {
 #if defined(__GLIBC__)
-    malloc_trim(0);
+    return malloc_trim(0) == 1;
+#else
+    return false;
 #endif
 }
 

@@ -4,7 +4,8 @@ namespace vorsani {
 
 // Hands the heap's free pages back to the system. The C library keeps what was freed for the next
 // allocation, so a closed screen or a rested synthesizer would otherwise still count as the
-// program's memory. Takes a few milliseconds; call it when the pupil is not waiting.
-void giveBackFreedMemory();
+// program's memory. Takes a few milliseconds; call it when the pupil is not waiting. Says whether
+// any went back.
+bool giveBackFreedMemory();
 
 } // namespace vorsani

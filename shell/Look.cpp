@@ -178,6 +178,19 @@ protected:
 
 } // namespace
 
+namespace {
+int pictureBorder()
+{
+    return px(1);
+}
+} // namespace
+
+QSize pictureAreaInside(TwRect where, bool border)
+{
+    const int frame = border ? pictureBorder() : 0; // a plain box is as wide as its line
+    return twRect(where).size() - QSize(2 * frame, 2 * frame);
+}
+
 QLabel *pictureArea(QWidget *parent, QAnyStringView name, TwRect where, const QString &beeldName, bool border)
 {
     auto *area = new PictureArea(parent);
@@ -186,7 +199,7 @@ QLabel *pictureArea(QWidget *parent, QAnyStringView name, TwRect where, const QS
     area->setScaledContents(true);
     if (border) {
         area->setFrameShape(QFrame::Box);
-        area->setLineWidth(px(1));
+        area->setLineWidth(pictureBorder());
     }
     if (!beeldName.isEmpty())
         loadPicture(area, beeldName);

@@ -96,6 +96,8 @@ inline constexpr char kGrownMarkProperty[] = "vorsani.grownMark";
 // A picture area that shows a Beeld picture stretched over it (empty name: left empty).
 QLabel *pictureArea(QWidget *parent, QAnyStringView name, TwRect where, const QString &beeldName = QString(),
                     bool border = false);
+// The inside of such an area, where its picture shows, in device-independent pixels.
+QSize pictureAreaInside(TwRect where, bool border = false);
 
 // Shows a picture stored with the program (Pictures.h) at the label's size, sharp on the screen;
 // the label keeps its name, so the picture is drawn afresh when the label grows with the factor.

@@ -10,13 +10,18 @@
 #include <QImageReader>
 #include <QLabel>
 
+#include <algorithm>
 #include <cmath>
+#include <future>
+#include <vector>
 
 namespace vorsani {
 
-QImage readBeeldPicture(const QString &beeldName, QSize shown)
+namespace {
+
+QImage readPictureFile(const QString &path, QSize shown)
 {
-    const std::optional<QByteArray> bytes = readRegularFile(beeldPath(beeldName), MaxPictureBytes);
+    const std::optional<QByteArray> bytes = readRegularFile(path, MaxPictureBytes);
     if (!bytes)
         return {};
     QBuffer buffer;
@@ -29,19 +34,84 @@ QImage readBeeldPicture(const QString &beeldName, QSize shown)
     return reader.read();                           // only the first frame of an animated GIF
 }
 
+} // namespace
+
+QImage readBeeldPicture(const QString &beeldName, QSize shown)
+{
+    return readPictureFile(beeldPath(beeldName), shown);
+}
+
+namespace {
+
+// Pictures being decoded (or decoded) for a screen about to open; only the screen's thread
+// touches the list, the decoding runs on a thread of its own and hands back a QImage.
+struct PreparedPicture {
+    QString path;
+    QSize shown;
+    std::shared_future<QImage> image;
+};
+std::vector<PreparedPicture> &preparedPictures()
+{
+    static std::vector<PreparedPicture> prepared;
+    return prepared;
+}
+
+// By its path: a picture prepared from another program folder is not the one asked for.
+auto findPrepared(const QString &beeldName, QSize shown)
+{
+    std::vector<PreparedPicture> &prepared = preparedPictures();
+    const QString path = beeldPath(beeldName);
+    return std::find_if(prepared.begin(), prepared.end(),
+                        [&](const PreparedPicture &p) { return p.path == path && p.shown == shown; });
+}
+
+// The prepared picture, waiting for the end of its decoding if need be; decoded here without one.
+QImage takePicture(const QString &beeldName, QSize shown)
+{
+    const auto found = findPrepared(beeldName, shown);
+    if (found == preparedPictures().end())
+        return readBeeldPicture(beeldName, shown);
+    QImage image = found->image.get();
+    preparedPictures().erase(found); // the area holds it now; nothing else keeps it
+    return image;
+}
+
+} // namespace
+
+void preparePicture(const QString &beeldName, QSize shown)
+{
+    if (findPrepared(beeldName, shown) != preparedPictures().end())
+        return;
+    // QImage and its reader may be used on any thread (QPixmap may not); the folder is looked up here.
+    const QString path = beeldPath(beeldName);
+    std::shared_future<QImage> image =
+        std::async(std::launch::async, [path, shown] {
+            // In the format a pixmap keeps, so that making one of it is no more than a move.
+            const QImage image = readPictureFile(path, shown);
+            return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                 : QImage::Format_RGB32);
+        }).share();
+    preparedPictures().push_back({path, shown, std::move(image)});
+}
+
+bool picturePrepared(const QString &beeldName, QSize shown)
+{
+    return findPrepared(beeldName, shown) != preparedPictures().end();
+}
+
 void loadPicture(QLabel *area, const QString &beeldName)
 {
     if (!area)
         return;
     // Decoded at the size the area shows it, never larger than the file: a full-screen background
     // then takes the memory of the screen, not of the picture, and is not scaled a second time.
-    const QImage first = readBeeldPicture(beeldName, area->contentsRect().size() * screenPixelRatio());
+    QImage first = takePicture(beeldName, area->contentsRect().size() * screenPixelRatio());
     area->setScaledContents(true);
     if (first.isNull()) {
         area->clear();
         return;
     }
-    area->setPixmap(QPixmap::fromImage(first));
+    area->setPixmap(QPixmap::fromImage(std::move(first)));
 }
 
 bool pictureReadable(const QString &beeldName)

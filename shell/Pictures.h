@@ -19,6 +19,13 @@ constexpr int MaxPictureMegabytes = 64;
 // A missing or unreadable file leaves the area empty.
 void loadPicture(QLabel *area, const QString &beeldName);
 
+// Starts decoding a Beeld picture off the screen's thread, at `shown` device pixels (the inside of
+// the area that will show it), for a screen that is about to open. A picture area that loads that
+// picture at that size then takes it ready (once) instead of decoding it on the screen's thread.
+void preparePicture(const QString &beeldName, QSize shown);
+// Whether a prepared picture waits for its area.
+bool picturePrepared(const QString &beeldName, QSize shown);
+
 // Whether the Beeld picture is there and reads as a picture: a game that cannot do without it asks
 // at its opening.
 bool pictureReadable(const QString &beeldName);

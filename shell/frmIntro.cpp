@@ -7,10 +7,13 @@
 #include "Pictures.h"
 #include "PupilState.h"
 #include "Twips.h"
+#include "frmMenu.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 namespace vorsani {
@@ -18,6 +21,18 @@ namespace vorsani {
 namespace {
 
 constexpr int kTimer1Interval = 3000;
+// The menu and the name prompt are readied while the splash waits, once the splash itself is on
+// the screen; one piece at a time, so that the screen's thread is never held for long.
+constexpr int kPrepareAfter = 300;
+
+// The name prompt's buttons carry the style's icons, and the first of those reads the desktop's
+// icon theme from disk: read now, it is ready when the prompt comes.
+void readyThePrompt()
+{
+    QStyle *style = QApplication::style();
+    style->standardIcon(QStyle::SP_DialogOkButton);
+    style->standardIcon(QStyle::SP_DialogCancelButton);
+}
 
 } // namespace
 
@@ -89,8 +104,11 @@ void frmIntro::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (QScreen *s = screen())
         move(s->availableGeometry().center() - rect().center());
-    if (!m_started && !m_timer1->isActive())
+    if (!m_started && !m_timer1->isActive()) {
         m_timer1->start();
+        QTimer::singleShot(kPrepareAfter, this, [] { frmMenu::prepare(); });
+        QTimer::singleShot(kPrepareAfter * 2, this, [] { readyThePrompt(); });
+    }
 }
 
 void frmIntro::Timer1_Timer()

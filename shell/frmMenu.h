@@ -10,6 +10,12 @@ class frmMenu : public ScreenFrame {
 public:
     explicit frmMenu(QWidget *parent = nullptr);
 
+    // Readies what a menu shows, off the screen's thread where it can, so that making the first
+    // menu only places and shows: its background picture decoded, its fonts loaded.
+    static void prepare();
+    // Whether a prepared background waits for the next menu.
+    static bool prepared();
+
     void cmdOefening_Click(int n);
     void cmdInfo_Click();
     void imgInfo_Click();

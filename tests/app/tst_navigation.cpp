@@ -4,6 +4,7 @@
 #include "Folders.h"
 #include "HelpWindow.h"
 #include "Installed.h"
+#include "MemoryGiveBack.h"
 #include "MuziekHost.h"
 #include "ProgramFolder.h"
 #include "PupilState.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QInputDialog>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QPushButton>
@@ -67,6 +69,21 @@ private slots:
         m_fakes.reset();
         m_roads.reset();
         m_onDemand.reset();
+    }
+
+    // A while after a screen closes and the next one shows, what Qt kept drawn for the closed
+    // screen's controls is let go.
+    void drawingsOfClosedScreensLetGo()
+    {
+        const MemoryGiveBack giveBack;
+        QPixmap drawn(40, 40);
+        drawn.fill(Qt::red);
+        const QPixmapCache::Key kept = QPixmapCache::insert(drawn);
+        QPixmap found;
+        QVERIFY(QPixmapCache::find(kept, &found));
+        m_roads->openMenu();
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringList{"frmMenu"}, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QPixmapCache::find(kept, &found), 3000);
     }
 
     void startUp()

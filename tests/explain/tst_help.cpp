@@ -1,5 +1,6 @@
 #include "Folders.h"
 #include "FullScreenWindow.h"
+#include "HelpCover.h"
 #include "HelpScroll.h"
 #include "HelpText.h"
 #include "HelpWindow.h"
@@ -377,6 +378,89 @@ private slots:
         QCOMPARE(work.copy(0, 118, 557, 18), back.copy(0, 118, 557, 18));                          // empty line
         QVERIFY(nonBackgroundPixels(work.copy(0, 136, 557, 18), back.copy(0, 136, 557, 18)) > 20);  // "XIV"
         QCOMPARE(work.copy(0, 0, 100, 277), back.copy(0, 0, 100, 277)); // short lines stay in the middle
+    }
+
+    // A window whose text is out of sight (wholly covered, or dragged off every screen) draws
+    // nothing, yet its text keeps its pace: "Sluiten" comes after the same ticks, and once the
+    // text is in sight again the box shows it where it stands then.
+    void outOfSightKeepsItsPace_data()
+    {
+        QTest::addColumn<bool>("offScreen");
+        QTest::newRow("covered") << false;
+        QTest::newRow("off the screen") << true;
+    }
+    void outOfSightKeepsItsPace()
+    {
+        QFETCH(bool, offScreen);
+        QVERIFY(writeHelpFile(m_folder->path(), QStringLiteral("Help2.txt"), numberedLines(20)));
+        QPointer<HelpWindow> window = new HelpWindow(HelpOefening2);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        auto *sluiten = window->findChild<QPushButton *>("cmdEinde");
+        auto *box = window->findChild<HelpBox *>("picEinde");
+        auto *cover = window->findChild<HelpCover *>();
+        QVERIFY(cover);
+        for (int tick = 1; tick <= 200; ++tick) // the first lines are in the box
+            window->tmrVeld_Timer();
+        QVERIFY(window->textSeen());
+        const QPoint place = window->pos();
+        const auto outOfSight = [&] {
+            if (offScreen)
+                window->move(-5000, -5000);
+            else
+                cover->setCovered(true);
+        };
+        const auto backInSight = [&] {
+            if (offScreen)
+                window->move(place);
+            else
+                cover->setCovered(false);
+        };
+
+        outOfSight();
+        QVERIFY(!window->textSeen());
+        const QImage frozen = box->image();
+        for (int tick = 201; tick <= 400; ++tick)
+            window->tmrVeld_Timer();
+        QCOMPARE(box->image(), frozen); // nothing drawn meanwhile
+
+        backInSight();
+        QVERIFY(window->textSeen());
+        HelpCanvas fresh(box->image().size());
+        fresh.compose(window->scroll());
+        QCOMPARE(box->image(), fresh.picBuffer()); // where the text stands now, at once
+        QVERIFY(box->image() != frozen);
+
+        for (int tick = 401; tick < 664; ++tick) {
+            window->tmrVeld_Timer();
+            QVERIFY2(sluiten->isHidden(), qPrintable(QString::number(tick)));
+        }
+        window->tmrVeld_Timer();
+        QVERIFY(!sluiten->isHidden()); // the same tick as a window always in sight
+        window->close();
+        QTRY_VERIFY(window.isNull());
+    }
+
+    // Every window of one size shares one background and one work surface; each box keeps its own
+    // finished image.
+    void windowsShareWhatTheyDrawAlike()
+    {
+        QVERIFY(writeHelpFile(m_folder->path(), QStringLiteral("Help1.txt"), numberedLines(20)));
+        HelpWindow first(HelpOefening1);
+        HelpWindow second(HelpOefening1);
+        first.show();
+        second.show();
+        QCOMPARE(first.canvas().picBackBuffer().constBits(), second.canvas().picBackBuffer().constBits());
+        QCOMPARE(first.canvas().picBuffer().constBits(), second.canvas().picBuffer().constBits());
+        for (int tick = 0; tick < 200; ++tick)
+            first.tmrVeld_Timer();
+        second.tmrVeld_Timer();
+        const auto image = [](const HelpWindow &w) { return w.findChild<HelpBox *>("picEinde")->image(); };
+        QVERIFY(image(first) != image(second)); // each shows its own place in the text
+        HelpCanvas fresh(image(first).size());
+        fresh.compose(first.scroll());
+        first.tmrVeld_Timer();
+        QCOMPARE(image(first), fresh.picBuffer());
     }
 
     void gradientFromBlueToBlack()

@@ -1,11 +1,21 @@
+#include "FreedMemory.h"
 #include "Installed.h"
+#include "Look.h"
+#include "Pictures.h"
+#include "ProgramFolder.h"
 #include "PupilState.h"
 #include "frmIntro.h"
+#include "frmMenu.h"
 
+#include <QDir>
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
+#include <vector>
 #include <QTimer>
 
 using namespace vorsani;
@@ -95,6 +105,95 @@ private slots:
         QCOMPARE(m_fakes->music.calls.count(QStringLiteral("StartMuziek")), 1);
         QCOMPARE(pupil().Naam, QStringLiteral("Bram"));
         QTRY_VERIFY(intro.isNull());
+    }
+
+    // While the splash waits, the menu's background is decoded off the screen's thread; the menu
+    // the step makes takes that picture instead of decoding it again, and shows it whole.
+    void menuPreparedWhileTheSplashWaits()
+    {
+        const fakes::ProgramFolder folder;
+        QPointer<frmIntro> intro = new frmIntro;
+        QVERIFY(!frmMenu::prepared());
+        intro->show();
+        QTRY_VERIFY(frmMenu::prepared());
+        QVERIFY(intro->findChild<QTimer *>("Timer1")->isActive()); // still waiting
+
+        frmMenu menu; // as the step makes it
+        QVERIFY(!frmMenu::prepared()); // taken, not kept beside the menu
+        const auto *img01 = menu.findChild<QLabel *>("img01");
+        const QImage shown = img01->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage decoded = readBeeldPicture(QStringLiteral("vorsani1.gif"), img01->contentsRect().size())
+                                   .convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!decoded.isNull());
+        QCOMPARE(shown, decoded);
+        delete intro.data();
+    }
+
+    // A prepared picture serves one area of the size it was made for, from the folder it was read
+    // in; any other asks for its own.
+    void preparedPictureServesItsOwnArea()
+    {
+        const fakes::ProgramFolder folder;
+        const QString name = QStringLiteral("vorsani1.gif");
+        const QSize size(100, 70);
+        preparePicture(name, size);
+        QVERIFY(picturePrepared(name, size));
+        QVERIFY(!picturePrepared(name, QSize(101, 70)));
+        QLabel other;
+        other.resize(50, 40);
+        loadPicture(&other, name);
+        QCOMPARE(other.pixmap().size(), QSize(50, 40));
+        QVERIFY(picturePrepared(name, size)); // still there for its own area
+        setProgramFolder(QDir::tempPath());
+        QVERIFY(!picturePrepared(name, size));
+        setProgramFolder(fakes::ProgramFolder::built());
+        QLabel own;
+        own.resize(size);
+        loadPicture(&own, name);
+        QCOMPARE(own.pixmap().size(), size);
+        QVERIFY(!picturePrepared(name, size));
+    }
+
+    // Where a picture area shows its picture, worked out without making one.
+    void pictureAreaInside_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<bool>("border");
+        QTest::newRow("designed, border") << 1.0 << true;
+        QTest::newRow("designed, none") << 1.0 << false;
+        QTest::newRow("1.6, border") << 1.6 << true;
+        QTest::newRow("0.75, border") << 0.75 << true;
+    }
+    void pictureAreaInside()
+    {
+        QFETCH(double, factor);
+        QFETCH(bool, border);
+        setFitFactor(factor);
+        QWidget parent;
+        const TwRect where{0, 0, 12015, 8415};
+        QLabel *area = pictureArea(&parent, "img", where, QString(), border);
+        QCOMPARE(vorsani::pictureAreaInside(where, border), area->contentsRect().size());
+        setFitFactor(1.0);
+    }
+
+    // What a closed screen freed goes back to the system: many small blocks freed in the middle of
+    // the heap, where the C library would keep them.
+    void freedMemoryGoesBack()
+    {
+        std::vector<std::unique_ptr<char[]>> blocks;
+        for (int i = 0; i < 20000; ++i)
+            blocks.push_back(std::make_unique<char[]>(1000));
+        for (auto &block : blocks)
+            std::fill_n(block.get(), 1000, 'x');
+        const auto last = std::move(blocks.back()); // holds the heap's top
+        blocks.clear();
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the sanitizer keeps the heap itself");
+#elif defined(__GLIBC__)
+        QVERIFY(giveBackFreedMemory());
+#else
+        QSKIP("only the GNU C library keeps freed memory this way");
+#endif
     }
 
 private:

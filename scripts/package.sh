@@ -23,8 +23,14 @@ src=$out/vorsani-$upstream
 
 # Whoever builds, the files get the same modes.
 umask 022
+# The folder is emptied first, but only one that this script made (or an empty one).
+if [[ -e $out && ! -e $out/.made-by-package.sh && -n $(ls -A "$out" 2>/dev/null) ]]; then
+  echo "$out is not empty and was not made by $0: name another folder" >&2
+  exit 1
+fi
 rm -rf "$out"
 mkdir -p "$src"
+touch "$out/.made-by-package.sh"
 # source_files: the files of the source tree, NUL-separated: those git tracks or would add, or,
 # outside a git work tree, all but the build folders.
 source_files() {

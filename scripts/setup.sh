@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing, then configures and builds into build/.
 # Safe to run again: it installs nothing that is there and rebuilds only what changed.
+# The caller may name the sections of scripts/packages.txt it needs in the array
+# vorsani_sections (run, package, test); without it every section is installed.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -15,10 +17,24 @@ install_missing() {
   done
   ((${#missing[@]})) || return 0
   echo "Installing: ${missing[*]}"
+  if ((${#sudo_cmd[@]})) && ! command -v sudo > /dev/null; then
+    # A Debian installed with a root password has no sudo.
+    echo "There is no sudo here: run this command again as root (su - first), or install them as root:" >&2
+    echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
   "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
   "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
-mapfile -t wanted < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$root/scripts/packages.txt")
+# packages_of <section>...: the packages of those sections of scripts/packages.txt (all without one).
+packages_of() {
+  awk -v wanted=" $* " '
+    { sub(/#.*/, ""); gsub(/[[:space:]]+/, "") }
+    /^\[.*\]$/ { section = substr($0, 2, length($0) - 2); next }
+    $0 != "" && (wanted == "  " || index(wanted, " " section " ")) { print }
+  ' "$root/scripts/packages.txt"
+}
+mapfile -t wanted < <(packages_of ${vorsani_sections[@]+"${vorsani_sections[@]}"})
 install_missing "${wanted[@]}"
 
 # build <dir> [cmake options...]: configures and builds. Of configure's output only the feature

@@ -2,6 +2,7 @@
 // buttons of the name prompt and the message boxes, on every screen.
 #include "AppNavigator.h"
 #include "Dialogs.h"
+#include "Finders.h"
 #include "HelpWindow.h"
 #include "Installed.h"
 #include "ProgramFolder.h"
@@ -172,19 +173,13 @@ private slots:
     {
         Seam<Dialogs>::install(nullptr);
         QStringList words;
-        QTimer reader;
-        reader.setInterval(10);
-        connect(&reader, &QTimer::timeout, this, [&] {
-            for (QWidget *top : QApplication::topLevelWidgets()) {
-                auto *box = qobject_cast<QDialog *>(top);
-                if (!box || !box->isVisible())
-                    continue;
-                words << wordsOf(box);
-                box->reject();
-            }
-        });
-        reader.start();
+        const auto read = [&](QDialog *box) {
+            words << wordsOf(box);
+            box->reject();
+        };
+        fakes::whenWaiting(QStringLiteral("inputBox"), read);
         dialogs().prompt(nullptr, QStringLiteral("JE NAAM IS ..."), QStringLiteral("Vul even je naam in."));
+        fakes::whenWaiting(QStringLiteral("messageBox"), read);
         dialogs().message(nullptr, QStringLiteral("OEPS ! EEN FOUTJE !"), QStringLiteral("Er is geen getal ingevuld."),
                           Dialogs::Icon::Exclamation);
         QVERIFY(words.contains(QStringLiteral("Annuleren")));

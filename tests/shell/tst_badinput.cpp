@@ -1,5 +1,6 @@
 // What the shell does with input nobody planned for: pictures that are not pictures, and names
 // no child would type but someone will paste.
+#include "Finders.h"
 #include "Twips.h"
 #include "Dialogs.h"
 #include "Folders.h"
@@ -127,22 +128,12 @@ private slots:
     {
         QFETCH(QString, naam);
         bool seen = false;
-        QTimer typist;
-        typist.setInterval(10);
-        connect(&typist, &QTimer::timeout, this, [&] {
-            // Once the prompt is up: type (paste) the name and press OK.
-            for (QWidget *top : QApplication::topLevelWidgets()) {
-                auto *box = qobject_cast<QInputDialog *>(top);
-                if (!box || !box->isVisible())
-                    continue;
-                typist.stop();
-                seen = true;
-                box->setTextValue(naam);
-                box->accept();
-                return;
-            }
+        // Once the prompt is up: type (paste) the name and press OK.
+        fakes::whenWaiting(QStringLiteral("inputBox"), [&](QDialog *box) {
+            seen = true;
+            static_cast<QInputDialog *>(box)->setTextValue(naam);
+            box->accept();
         });
-        typist.start();
         const std::optional<QString> answer =
             dialogs().prompt(nullptr, frmIntro::promptTitle(), frmIntro::promptText());
         QVERIFY(seen);

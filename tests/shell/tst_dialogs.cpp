@@ -17,24 +17,9 @@
 #include <memory>
 
 using namespace vorsani;
+using fakes::whenWaiting;
 
 namespace {
-
-// Runs `step` with the box named `name` as soon as it waits, from inside the box's own loop.
-// The step must close the box; the test checks what it saw once the box has returned.
-void whenWaiting(const QString &name, std::function<void(QDialog *)> step)
-{
-    auto *poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, name, step = std::move(step)] {
-        auto *box = fakes::window<QDialog>(name);
-        if (!box || !box->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        step(box);
-    });
-    poll->start(0);
-}
 
 // A screen with one button, as a pupil sees it behind a box.
 struct Behind {

@@ -2,10 +2,14 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
+
+#include <functional>
 
 namespace fakes {
 
@@ -25,6 +29,23 @@ T *window(const QString &name)
             if (auto *t = qobject_cast<T *>(w))
                 return t;
     return nullptr;
+}
+
+// Runs `step` with the real box named `name` ("messageBox", "inputBox") as soon as it waits, from
+// inside the box's own loop, as a pupil answers it. The step must close the box; the test checks
+// what it saw once the box has returned.
+inline void whenWaiting(const QString &name, std::function<void(QDialog *)> step)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, name, step = std::move(step)] {
+        auto *box = window<QDialog>(name);
+        if (!box || !box->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        step(box);
+    });
+    poll->start(0);
 }
 
 // What a screen reader would call `widget`: its accessible name, else what Qt derives (a button's

@@ -1,3 +1,4 @@
+#include "Announcer.h"
 #include "ClickLabel.h"
 #include "Installed.h"
 #include "PupilState.h"
@@ -161,7 +162,11 @@ private slots:
     void farewellEndsTheProgram()
     {
         const int &ended = m_fakes->programEnd.ends;
+        pupil().Naam = QStringLiteral("Sam");
         frmEinde einde;
+        // Read out at once, before the program ends.
+        QTRY_COMPARE(lastAnnounced(&einde), QStringLiteral("Bedankt, Sam. Vond je het de moeite waard ? Fijn zo ! "
+                                                           "Bedankt voor je moeite en ... tot een volgende keer !"));
         auto *timer1 = einde.findChild<QTimer *>("Timer1");
         QCOMPARE(timer1->interval(), 3500);
         QVERIFY(timer1->isActive());

@@ -19,6 +19,17 @@ namespace vorsani {
 
 namespace {
 
+// Whether the picture in `bytes` may be decoded, from its header and structure alone. The program's
+// pictures are GIF and JPEG, the two kinds whose cost can be told beforehand; a small file may
+// still claim a huge picture, and a progressive JPEG may repeat its scans thousands of times.
+bool affordable(QImageReader &reader, QByteArrayView bytes)
+{
+    const QByteArray format = reader.format(); // from the content, whatever the name says
+    if (format != "gif" && format != "jpeg")
+        return false;
+    return pictureSizeAffordable(reader.size()) && (format != "jpeg" || jpegScanCount(bytes) <= MaxJpegScans);
+}
+
 QImage readPictureFile(const QString &path, QSize shown)
 {
     const std::optional<QByteArray> bytes = readRegularFile(path, MaxPictureBytes);
@@ -27,11 +38,13 @@ QImage readPictureFile(const QString &path, QSize shown)
     QBuffer buffer;
     buffer.setData(*bytes);
     QImageReader reader(&buffer);
-    reader.setAllocationLimit(MaxPictureMegabytes); // a small file may still claim a huge picture
+    if (!affordable(reader, *bytes))
+        return {};
+    reader.setAllocationLimit(MaxPictureMegabytes);
     const QSize full = reader.size();
-    if (full.isValid() && !shown.isEmpty() && shown.width() < full.width() && shown.height() < full.height())
+    if (!shown.isEmpty() && shown.width() < full.width() && shown.height() < full.height())
         reader.setScaledSize(shown);
-    return reader.read();                           // only the first frame of an animated GIF
+    return reader.read(); // only the first frame of an animated GIF
 }
 
 } // namespace

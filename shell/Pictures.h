@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PictureBounds.h"
+
 #include <QCursor>
 #include <QImage>
 #include <QPixmap>
@@ -10,10 +12,10 @@ class QLabel;
 
 namespace vorsani {
 
-// The first frame of a Beeld picture; a null image when it is missing, no regular file, larger than
-// MaxPictureBytes, or would decode to more than MaxPictureMegabytes.
+// The first frame of a Beeld picture, at `shown` pixels when it is larger; a null image when it is
+// missing, no regular file, larger than MaxPictureBytes, no GIF or JPEG, or beyond the bounds of
+// PictureBounds.h (judged before anything is decoded).
 QImage readBeeldPicture(const QString &beeldName, QSize shown = {});
-constexpr int MaxPictureMegabytes = 64;
 
 // Shows a Beeld picture stretched over the whole label (first frame of a GIF).
 // A missing or unreadable file leaves the area empty.

@@ -112,19 +112,52 @@ bool picturePrepared(const QString &beeldName, QSize shown)
     return findPrepared(beeldName, shown) != preparedPictures().end();
 }
 
+namespace {
+
+// Pictures are decoded at the size the area shows them, never larger than the file: a full-screen
+// background then takes the memory of the screen, not of the picture, and is not scaled a second
+// time.
+QSize shownPixels(const QLabel *area)
+{
+    return area->contentsRect().size() * screenPixelRatio();
+}
+
+void show(QLabel *area, const QPixmap &picture)
+{
+    area->setScaledContents(true);
+    if (picture.isNull())
+        area->clear();
+    else
+        area->setPixmap(picture);
+}
+
+} // namespace
+
 void loadPicture(QLabel *area, const QString &beeldName)
+{
+    if (area)
+        show(area, QPixmap::fromImage(takePicture(beeldName, shownPixels(area))));
+}
+
+void PictureCache::load(QLabel *area, const QString &beeldName)
 {
     if (!area)
         return;
-    // Decoded at the size the area shows it, never larger than the file: a full-screen background
-    // then takes the memory of the screen, not of the picture, and is not scaled a second time.
-    QImage first = takePicture(beeldName, area->contentsRect().size() * screenPixelRatio());
-    area->setScaledContents(true);
-    if (first.isNull()) {
-        area->clear();
+    const QString path = beeldPath(beeldName);
+    const QSize shown = shownPixels(area);
+    // Asked before the file is read: a file that changes while it is read is read again next time.
+    const std::optional<FileStamp> stamp = fileStamp(path);
+    const auto kept = std::find_if(m_kept.begin(), m_kept.end(),
+                                   [&](const Kept &k) { return k.path == path && k.shown == shown; });
+    if (kept != m_kept.end() && stamp && kept->stamp == *stamp) {
+        show(area, kept->picture);
         return;
     }
-    area->setPixmap(QPixmap::fromImage(std::move(first)));
+    const QPixmap picture = QPixmap::fromImage(takePicture(beeldName, shown));
+    std::erase_if(m_kept, [&](const Kept &k) { return k.path == path || k.shown != shown; });
+    if (stamp)
+        m_kept.push_back({path, shown, *stamp, picture});
+    show(area, picture);
 }
 
 bool pictureReadable(const QString &beeldName)

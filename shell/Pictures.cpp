@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <future>
+#include <system_error>
 #include <vector>
 
 namespace vorsani {
@@ -97,13 +98,17 @@ void preparePicture(const QString &beeldName, QSize shown)
         return;
     // QImage and its reader may be used on any thread (QPixmap may not); the folder is looked up here.
     const QString path = beeldPath(beeldName);
-    std::shared_future<QImage> image =
-        std::async(std::launch::async, [path, shown] {
-            // In the format a pixmap keeps, so that making one of it is no more than a move.
-            const QImage image = readPictureFile(path, shown);
-            return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                                 : QImage::Format_RGB32);
-        }).share();
+    std::shared_future<QImage> image;
+    try {
+        image = std::async(std::launch::async, [path, shown] {
+                    // In the format a pixmap keeps, so that making one of it is no more than a move.
+                    const QImage image = readPictureFile(path, shown);
+                    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                         : QImage::Format_RGB32);
+                }).share();
+    } catch (const std::system_error &) {
+        return; // no thread to be had: the area decodes it itself
+    }
     preparedPictures().push_back({path, shown, std::move(image)});
 }
 

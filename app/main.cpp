@@ -1,4 +1,5 @@
 #include "AppNavigator.h"
+#include "DrawingThreads.h"
 #include "FitFactor.h"
 #include "GrowingStyle.h"
 #include "MediaSoundPlayer.h"
@@ -32,6 +33,8 @@ bool preferXWayland()
 
 int main(int argc, char *argv[])
 {
+    if (!vorsani::startDrawingThreads()) // before any other thread
+        return 1;
     const bool chosePlatform = preferXWayland();
     QApplication app(argc, argv);
     if (chosePlatform) // the mail program and the browser the program starts choose their own

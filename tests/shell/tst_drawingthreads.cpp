@@ -1,9 +1,8 @@
 // When no thread can start any more (the address space used up, as under ulimit -v on a thin
 // client): Qt's drawing, scaling and converting, which hand their pieces to Qt's pool and wait for
-// them, go on with the threads kept from the start; the program's own workers do without; and a
-// program that cannot get a single thread, or too little address space, says so and ends instead of
-// waiting for ever. The cases run in a child process of this test, in which threads are refused
-// (fakes::refuseThreads): there is no way back from that.
+// them, go on with the threads kept from the start, and the program's own workers do without. The
+// cases run in a child process of this test, in which threads are refused (fakes::refuseThreads):
+// there is no way back from that. The real program without a single thread: tst_cannotstart.
 #include "DrawingThreads.h"
 #include "Folders.h"
 #include "MediaSoundPlayer.h"
@@ -19,7 +18,6 @@
 #include <QtTest>
 
 #include <pthread.h>
-#include <sys/resource.h>
 
 using namespace vorsani;
 
@@ -96,16 +94,14 @@ struct Child {
     QString errors;
 };
 
-// Runs `program` with `arguments`, `prepare` in the child before it runs; a child that has not
-// ended after a minute waits for ever.
-Child run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
-          std::function<void()> prepare = {})
+// Runs this test as the child of `name`; a child that has not ended after a minute waits for ever.
+Child runCase(const char *name)
 {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(ChildCase), QLatin1String(name));
     QProcess child;
     child.setProcessEnvironment(environment);
-    if (prepare)
-        child.setChildProcessModifier(prepare);
-    child.start(program, arguments);
+    child.start(QCoreApplication::applicationFilePath(), {});
     if (!child.waitForFinished(60'000)) {
         child.kill();
         child.waitForFinished();
@@ -113,13 +109,6 @@ Child run(const QString &program, const QStringList &arguments, const QProcessEn
     }
     return {child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1,
             QString::fromLocal8Bit(child.readAllStandardError())};
-}
-
-Child runCase(const char *name)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QLatin1String(ChildCase), QLatin1String(name));
-    return run(QCoreApplication::applicationFilePath(), {}, environment);
 }
 
 } // namespace
@@ -152,44 +141,6 @@ private slots:
         if (child.status == Skipped)
             QSKIP("this system does not let a process refuse itself threads (seccomp)");
         QCOMPARE(child.status, 0);
-    }
-
-    // The real program, where it cannot run, ends at once with one line on standard error.
-    void programSaysWhyItCannotStart_data()
-    {
-        QTest::addColumn<bool>("noThreads");
-        QTest::addColumn<QString>("line");
-        QTest::newRow("no thread can start") << true
-                                             << QStringLiteral("vorsani: cannot start: the system lets it start no thread");
-        QTest::newRow("ulimit -v 200 MB") << false
-                                          << QStringLiteral("vorsani: cannot start: it may use 200 MB of address space "
-                                                            "(ulimit -v), and needs 256 MB");
-    }
-    void programSaysWhyItCannotStart()
-    {
-        QFETCH(bool, noThreads);
-        QFETCH(QString, line);
-#if defined(__SANITIZE_ADDRESS__)
-        if (!noThreads)
-            QSKIP("AddressSanitizer reserves terabytes of address space: it cannot run under ulimit -v");
-#endif
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        const Child child = run(qEnvironmentVariable("VORSANI_PROGRAM_DIR") + QStringLiteral("/vorsani"), {},
-                                environment, [noThreads] {
-                                    if (noThreads) {
-                                        if (!fakes::refuseThreads())
-                                            _exit(Skipped);
-                                    } else {
-                                        const rlimit limit{200ull << 20, 200ull << 20};
-                                        setrlimit(RLIMIT_AS, &limit);
-                                    }
-                                });
-        if (child.status == Skipped)
-            QSKIP("this system does not let a process refuse itself threads (seccomp)");
-        QCOMPARE(child.status, 1);
-        QVERIFY2(child.errors.startsWith(line), qPrintable(child.errors));
-        QCOMPARE(child.errors.count(QLatin1Char('\n')), 1);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "AppNavigator.h"
+#include "DrawingThreads.h"
 #include "FitFactor.h"
+#include "GraphicalSession.h"
 #include "GrowingStyle.h"
 #include "MediaSoundPlayer.h"
 #include "Look.h"
@@ -12,6 +14,8 @@
 
 #include <QApplication>
 #include <QTimer>
+
+#include <optional>
 
 namespace {
 
@@ -32,8 +36,12 @@ bool preferXWayland()
 
 int main(int argc, char *argv[])
 {
+    if (!vorsani::graphicalSessionThere() || !vorsani::startDrawingThreads()) // before any other thread
+        return 1;
     const bool chosePlatform = preferXWayland();
+    auto displayNeeded = std::make_optional<vorsani::DisplayNeeded>();
     QApplication app(argc, argv);
+    displayNeeded.reset();
     if (chosePlatform) // the mail program and the browser the program starts choose their own
         qunsetenv("QT_QPA_PLATFORM");
     // Before any window: the window system takes the class of every window from the name, and a

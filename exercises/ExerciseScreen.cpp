@@ -48,8 +48,10 @@ QLabel *ExerciseScreen::buildImg01(const TwRect &where, bool border)
 {
     img01 = pictureArea(playArea(), "img01", where, QString(), border);
     img01->lower(); // the picture never covers a control; a long sentence runs on over it
-    connect(&m_exercise, &ExerciseModel::img01Changed, this, [this](const QString &name) { loadPicture(img01, name); });
-    loadPicture(img01, m_exercise.img01Picture());
+    // A picture of the cycle comes back every few turns: decoded once for as long as the screen is open.
+    connect(&m_exercise, &ExerciseModel::img01Changed, this,
+            [this](const QString &name) { m_img01Pictures.load(img01, name); });
+    m_img01Pictures.load(img01, m_exercise.img01Picture());
     return img01;
 }
 

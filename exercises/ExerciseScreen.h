@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Look.h"
+#include "Pictures.h"
 #include "ScreenFrame.h"
 
 class QLabel;
@@ -35,6 +36,7 @@ protected:
 
 private:
     ExerciseModel &m_exercise;
+    PictureCache m_img01Pictures;
     bool m_openingSaid = false;
 };
 

@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <future>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace vorsani {
@@ -361,7 +362,11 @@ std::unique_ptr<SoundOutput> SoundOutput::alsa()
     const AlsaLibrary *alsa = AlsaLibrary::get();
     if (!alsa)
         return nullptr;
-    return std::make_unique<AlsaOutput>(*alsa);
+    try {
+        return std::make_unique<AlsaOutput>(*alsa);
+    } catch (const std::system_error &) {
+        return nullptr; // its thread could not start: silence, as without a sound card
+    }
 }
 
 } // namespace vorsani

@@ -13,11 +13,23 @@
 #include <algorithm>
 #include <cmath>
 #include <future>
+#include <system_error>
 #include <vector>
 
 namespace vorsani {
 
 namespace {
+
+// Whether the picture in `bytes` may be decoded, from its header and structure alone. The program's
+// pictures are GIF and JPEG, the two kinds whose cost can be told beforehand; a small file may
+// still claim a huge picture, and a progressive JPEG may repeat its scans thousands of times.
+bool affordable(QImageReader &reader, QByteArrayView bytes)
+{
+    const QByteArray format = reader.format(); // from the content, whatever the name says
+    if (format != "gif" && format != "jpeg")
+        return false;
+    return pictureSizeAffordable(reader.size()) && (format != "jpeg" || jpegScanCount(bytes) <= MaxJpegScans);
+}
 
 QImage readPictureFile(const QString &path, QSize shown)
 {
@@ -27,11 +39,13 @@ QImage readPictureFile(const QString &path, QSize shown)
     QBuffer buffer;
     buffer.setData(*bytes);
     QImageReader reader(&buffer);
-    reader.setAllocationLimit(MaxPictureMegabytes); // a small file may still claim a huge picture
+    if (!affordable(reader, *bytes))
+        return {};
+    reader.setAllocationLimit(MaxPictureMegabytes);
     const QSize full = reader.size();
-    if (full.isValid() && !shown.isEmpty() && shown.width() < full.width() && shown.height() < full.height())
+    if (!shown.isEmpty() && shown.width() < full.width() && shown.height() < full.height())
         reader.setScaledSize(shown);
-    return reader.read();                           // only the first frame of an animated GIF
+    return reader.read(); // only the first frame of an animated GIF
 }
 
 } // namespace
@@ -84,13 +98,17 @@ void preparePicture(const QString &beeldName, QSize shown)
         return;
     // QImage and its reader may be used on any thread (QPixmap may not); the folder is looked up here.
     const QString path = beeldPath(beeldName);
-    std::shared_future<QImage> image =
-        std::async(std::launch::async, [path, shown] {
-            // In the format a pixmap keeps, so that making one of it is no more than a move.
-            const QImage image = readPictureFile(path, shown);
-            return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                                 : QImage::Format_RGB32);
-        }).share();
+    std::shared_future<QImage> image;
+    try {
+        image = std::async(std::launch::async, [path, shown] {
+                    // In the format a pixmap keeps, so that making one of it is no more than a move.
+                    const QImage image = readPictureFile(path, shown);
+                    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                         : QImage::Format_RGB32);
+                }).share();
+    } catch (const std::system_error &) {
+        return; // no thread to be had: the area decodes it itself
+    }
     preparedPictures().push_back({path, shown, std::move(image)});
 }
 
@@ -99,19 +117,52 @@ bool picturePrepared(const QString &beeldName, QSize shown)
     return findPrepared(beeldName, shown) != preparedPictures().end();
 }
 
+namespace {
+
+// Pictures are decoded at the size the area shows them, never larger than the file: a full-screen
+// background then takes the memory of the screen, not of the picture, and is not scaled a second
+// time.
+QSize shownPixels(const QLabel *area)
+{
+    return area->contentsRect().size() * screenPixelRatio();
+}
+
+void show(QLabel *area, const QPixmap &picture)
+{
+    area->setScaledContents(true);
+    if (picture.isNull())
+        area->clear();
+    else
+        area->setPixmap(picture);
+}
+
+} // namespace
+
 void loadPicture(QLabel *area, const QString &beeldName)
+{
+    if (area)
+        show(area, QPixmap::fromImage(takePicture(beeldName, shownPixels(area))));
+}
+
+void PictureCache::load(QLabel *area, const QString &beeldName)
 {
     if (!area)
         return;
-    // Decoded at the size the area shows it, never larger than the file: a full-screen background
-    // then takes the memory of the screen, not of the picture, and is not scaled a second time.
-    QImage first = takePicture(beeldName, area->contentsRect().size() * screenPixelRatio());
-    area->setScaledContents(true);
-    if (first.isNull()) {
-        area->clear();
+    const QString path = beeldPath(beeldName);
+    const QSize shown = shownPixels(area);
+    // Asked before the file is read: a file that changes while it is read is read again next time.
+    const std::optional<FileStamp> stamp = fileStamp(path);
+    const auto kept = std::find_if(m_kept.begin(), m_kept.end(),
+                                   [&](const Kept &k) { return k.path == path && k.shown == shown; });
+    if (kept != m_kept.end() && stamp && kept->stamp == *stamp) {
+        show(area, kept->picture);
         return;
     }
-    area->setPixmap(QPixmap::fromImage(std::move(first)));
+    const QPixmap picture = QPixmap::fromImage(takePicture(beeldName, shown));
+    std::erase_if(m_kept, [&](const Kept &k) { return k.path == path || k.shown != shown; });
+    if (stamp)
+        m_kept.push_back({path, shown, *stamp, picture});
+    show(area, picture);
 }
 
 bool pictureReadable(const QString &beeldName)

@@ -45,4 +45,14 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes)
     }
 }
 
+std::optional<FileStamp> fileStamp(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    const auto ns = [](const timespec &t) { return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
+    return FileStamp{quint64(info.st_dev), quint64(info.st_ino), qint64(info.st_size), ns(info.st_mtim),
+                     ns(info.st_ctim)};
+}
+
 } // namespace vorsani

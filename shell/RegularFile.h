@@ -26,4 +26,17 @@ bool openRegularFile(QFile &file, const QString &path);
 // cannot be read or is larger.
 std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes);
 
+// What tells one version of a file from the next without opening it: the file it is (after
+// symbolic links), its size and its times, to the nanosecond.
+struct FileStamp {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+    bool operator==(const FileStamp &) const = default;
+};
+// nullopt when nothing is there.
+std::optional<FileStamp> fileStamp(const QString &path);
+
 } // namespace vorsani

@@ -1,3 +1,4 @@
+#include "BadPictures.h"
 #include "DataFailure.h"
 #include "Finders.h"
 #include "Folders.h"
@@ -47,6 +48,7 @@ private slots:
     void badDataAtOpening();
     void badDataAtNogEensGoesToTheMenu();
     void missingPicturesLeaveTheAreaEmpty();
+    void picturesOfTheCycleAreDecodedOnce();
     void longSentencesLieOnThePicture();
     void frameIcons();
 };
@@ -534,6 +536,55 @@ void TestFrmVorsani2::missingPicturesLeaveTheAreaEmpty()
         QVERIFY(!child<QLabel>(o.window, name("lblZin1", i))->text().isEmpty());
         QVERIFY(!answerLabel(o.window, i)->text().isEmpty());
     }
+}
+
+// Every 6 s the next of five pictures: each is decoded once while the screen is open, and again
+// only when its file has changed (a new picture, or one that cannot be read any more).
+void TestFrmVorsani2::picturesOfTheCycleAreDecodedOnce()
+{
+    QTemporaryDir program;
+    QVERIFY(QDir(program.path()).mkdir(QStringLiteral("Beeld")));
+    const QDir built(qEnvironmentVariable("VORSANI_PROGRAM_DIR") + QStringLiteral("/Beeld"));
+    for (const QString &picture : built.entryList(QDir::Files))
+        QVERIFY(QFile::copy(built.filePath(picture), program.filePath(QStringLiteral("Beeld/") + picture)));
+    setProgramFolder(program.path());
+    Fixture f;
+    Vorsani2Model model;
+    Opened o(model);
+    QVERIFY(o.ok());
+    QLabel *img01 = child<QLabel>(o.window, "img01");
+    // The pixmap of each turn, by its cache key: a picture decoded again is a new pixmap.
+    const auto round = [&] {
+        QList<qint64> keys;
+        for (int turn = 0; turn < 5; ++turn) {
+            keys << img01->pixmap().cacheKey();
+            o.window->Timer1_Timer();
+        }
+        return keys;
+    };
+    // The opening shows the first picture, and so does the first turn of a new cycle.
+    const qint64 opening = img01->pixmap().cacheKey();
+    o.window->Timer1_Timer();
+    QCOMPARE(model.img01Picture(), QStringLiteral("romeinen1.gif"));
+    QCOMPARE(img01->pixmap().cacheKey(), opening);
+    const QList<qint64> first = round();
+    QCOMPARE(QSet<qint64>(first.begin(), first.end()).size(), 5);
+    QVERIFY(!first.contains(QPixmap().cacheKey()));
+    QCOMPARE(round(), first);
+
+    const auto rewrite = [&](const char *picture, const QByteArray &bytes) {
+        QFile file(program.filePath(QStringLiteral("Beeld/") + QLatin1String(picture)));
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    };
+    QVERIFY(rewrite("romeinen3.gif", fakes::gif({40, 30}, {40, 30})));
+    QVERIFY(rewrite("romeinen4.gif", QByteArray("geen plaatje")));
+    const QList<qint64> changed = round();
+    QCOMPARE(changed[0], first[0]);
+    QCOMPARE(changed[1], first[1]);
+    QVERIFY(changed[2] != first[2]);
+    QCOMPARE(changed[3], QPixmap().cacheKey()); // the area is empty at its turn
+    QCOMPARE(changed[4], first[4]);
+    QCOMPARE(round(), changed);
 }
 
 // A sentence that runs on over the picture is drawn straight onto it: around its letters the

@@ -4,10 +4,12 @@
 #include "Folders.h"
 #include "Finders.h"
 #include "Installed.h"
+#include "MediaSoundPlayer.h"
 #include "Numerals.h"
 #include "Pictures.h"
 #include "ProgramFolder.h"
 #include "PupilState.h"
+#include "SoundServer.h"
 #include "Twips.h"
 #include "Vorsani3Model.h"
 #include "Waiter.h"
@@ -21,7 +23,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+
+#include <optional>
 
 #ifdef VORSANI_HAVE_PLATFORM_INPUT
 #include <qpa/qwindowsysteminterface.h>
@@ -61,10 +66,13 @@ QString kaart(int c)
 
 } // namespace
 
-// The fakes, Data/vorsani.txt in a working folder, the model and its window.
+// The fakes, Data/vorsani.txt in a working folder, the model and its window; with `sound`, that
+// player instead of the fake one.
 struct Screen {
-    Screen()
+    explicit Screen(SoundPlayer *sound = nullptr)
     {
+        if (sound)
+            soundInstalled.emplace(*sound);
         if (folder.ready() && folder.write(QStringLiteral("vorsani.txt"), dataFile()))
             window.reset(openExercise<frmVorsani3>(model));
     }
@@ -81,6 +89,7 @@ struct Screen {
     }
 
     fakes::Installed fake;
+    std::optional<Seam<SoundPlayer>::Installed> soundInstalled;
     fakes::Waiter waiter;
     fakes::WorkingFolder folder;
     Vorsani3Model model;
@@ -235,6 +244,46 @@ private slots:
         QCOMPARE(s.model.Toestand(), int(Vorsani3Model::EenKaartOpen));
         QCOMPARE(s.model.Beurten(), 0);
         QCOMPARE(s.fake.sound.played.size(), 2);
+    }
+
+    // A sound server that hangs (stopped, as a hung server is), with the real player: the game
+    // opens and its cards turn, silent, each effect holding the screen no longer than its own
+    // length (the longest, goed.wav, is about a second), and the screen's timers tick meanwhile.
+    // Bounds that only a wait for the server could break: it would last until libpulse gives up,
+    // half a minute later.
+    void aStoppedSoundServerHoldsUpNoCard()
+    {
+        SoundServer own;
+        if (!own.start())
+            QSKIP("no pulseaudio to start");
+        const auto selected = own.selected();
+        own.freeze();
+        const auto thawed = qScopeGuard([&own] { own.thaw(); });
+        constexpr qint64 longestEffectMs = 1100, slackMs = 1000;
+        MediaSoundPlayer player;
+        QElapsedTimer clock;
+        clock.start();
+        Screen s(&player);
+        QVERIFY(s.ok());
+        s.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+        QVERIFY2(clock.elapsed() < slackMs, qPrintable(QStringLiteral("the game took %1 ms to open").arg(clock.elapsed())));
+
+        int ticks = 0;
+        QTimer ticker;
+        ticker.setInterval(20);
+        connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        ticker.start();
+        const auto [a, b] = cardsOf(s.model, 0);
+        for (int c : {a, b, cardsOf(s.model, 1).first, cardsOf(s.model, 2).first}) {
+            clock.restart();
+            s.click(c);
+            QVERIFY2(clock.elapsed() < longestEffectMs + slackMs,
+                     qPrintable(QStringLiteral("turning card %1 took %2 ms").arg(c).arg(clock.elapsed())));
+        }
+        QCOMPARE(s.model.Beurten(), 2);
+        QCOMPARE(s.model.Score(), 1);
+        QVERIFY(ticks > 0);
     }
 
     void theEndOfABoard()

@@ -2,6 +2,7 @@
 // no child would type but someone will paste.
 #include "Finders.h"
 #include "Twips.h"
+#include "BadPictures.h"
 #include "Dialogs.h"
 #include "Folders.h"
 #include "Installed.h"
@@ -79,18 +80,40 @@ private slots:
     void init() { pupil() = PupilState(); }
     void cleanup() { setProgramFolder(QString()); }
 
-    // A picture that cannot be read leaves its area empty; the screen goes on without it.
+    // A picture that cannot be read leaves its area empty; the screen goes on without it. So does
+    // one that would cost the screen more than a picture is worth, refused before it is decoded:
+    // every row that is not shown would be shown (after seconds or gigabytes) if it were decoded.
     void pictures_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("write");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("a real picture") << png(40, 30) << true << true;
+        const QByteArray progressive = fakes::jpeg({1000, 1000}, true);
+        QTest::newRow("a JPEG") << fakes::jpeg({40, 30}, false) << true << true;
+        QTest::newRow("a progressive JPEG") << progressive << true << true;
+        QTest::newRow("a GIF") << fakes::gif({40, 30}, {40, 30}) << true << true;
         QTest::newRow("missing") << QByteArray() << false << false;
         QTest::newRow("empty file") << QByteArray() << true << false;
         QTest::newRow("text, not a picture") << QByteArray("Dit is geen plaatje.\r\n") << true << false;
         QTest::newRow("a sound named .jpg") << QByteArray("RIFF\x24\0\0\0WAVEfmt ", 16) << true << false;
+        QTest::newRow("a PNG named .jpg") << png(40, 30) << true << false;
         QTest::newRow("header claims 60000 x 60000") << pngClaimingHugeSize() << true << false;
+        // The scans of a progressive file: ten of its own, one more pass over the picture each.
+        QTest::newRow("progressive, 32 scans") << fakes::withLastScanRepeated(progressive, MaxJpegScans - 10)
+                                               << true << true;
+        QTest::newRow("progressive, 33 scans") << fakes::withLastScanRepeated(progressive, MaxJpegScans - 9)
+                                               << true << false;
+        QTest::newRow("progressive, its last scan repeated 20,000 times (200 KB)")
+            << fakes::withLastScanRepeated(progressive, 20000) << true << false;
+        // The whole picture counts, not the area's size: a progressive file keeps all of its
+        // coefficients while it decodes.
+        const QByteArray small = fakes::jpeg({64, 64}, true);
+        QTest::newRow("progressive, claims 4096 x 4096") << fakes::claiming(small, {4096, 4096}) << true << true;
+        QTest::newRow("progressive, claims 4097 x 4096") << fakes::claiming(small, {4097, 4096}) << true << false;
+        QTest::newRow("progressive, claims 30000 x 30000 (700 bytes)") << fakes::claiming(small, {30000, 30000})
+                                                                       << true << false;
+        QTest::newRow("GIF bomb, 30000 x 30000 (330 KB)") << fakes::gif({30000, 30000}, {30000, 30000}) << true
+                                                          << false;
     }
     void pictures()
     {
@@ -106,9 +129,52 @@ private slots:
         }
         setProgramFolder(folder.path());
         QLabel area;
+        area.resize(400, 300); // smaller than most rows' pictures, as on a screen: decoded at this size
         area.setPixmap(QPixmap::fromImage(QImage(8, 8, QImage::Format_RGB32))); // the picture before
         loadPicture(&area, QStringLiteral("rome.jpg"));
         QCOMPARE(!area.pixmap().isNull(), shown);
+        QCOMPARE(pictureReadable(QStringLiteral("rome.jpg")), shown);
+    }
+
+    // The scans of a JPEG as a decoder meets them, whatever other segments and bytes hold.
+    void jpegScans_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("scans");
+        const QByteArray baseline = fakes::jpeg({40, 30}, false);
+        const QByteArray progressive = fakes::jpeg({40, 30}, true);
+        const QByteArray eoi("\xFF\xD9", 2);
+        QTest::newRow("baseline") << baseline << 1;
+        QTest::newRow("progressive, colour") << progressive << 10;
+        QTest::newRow("progressive, grey") << fakes::jpeg({40, 30}, true, true) << 6;
+        QTest::newRow("last scan 5 times more") << fakes::withLastScanRepeated(progressive, 5) << 15;
+        // A thumbnail is a whole JPEG inside an APP1 segment: passed over by the segment's length.
+        const QByteArray app1 = QByteArray("\xFF\xE1", 2) + char((progressive.size() + 2) >> 8)
+                                + char((progressive.size() + 2) & 0xFF) + progressive;
+        QTest::newRow("a progressive thumbnail in APP1") << baseline.left(2) + app1 + baseline.mid(2) << 1;
+        // 0xFF bytes may pad a marker; a decoder passes over stray bytes between segments.
+        QByteArray padded = progressive;
+        padded.replace(QByteArray("\xFF\xDA", 2), QByteArray("\xFF\xFF\xFF\xDA", 4));
+        QTest::newRow("markers padded with 0xFF") << padded << 10;
+        QByteArray stray = baseline;
+        stray.insert(2, QByteArray("garbage", 7));
+        QTest::newRow("stray bytes before a segment") << stray << 1;
+        QTest::newRow("scans after the end of the image") << baseline.chopped(2) + eoi + progressive.mid(2) << 1;
+        qsizetype third = -1;
+        for (int k = 0; k < 3; ++k)
+            third = progressive.indexOf(QByteArray("\xFF\xDA", 2), third + 1);
+        QTest::newRow("cut off in its third scan") << progressive.left(third + 12) << 3;
+        QTest::newRow("cut off in a scan's marker") << progressive.left(third + 1) << 2;
+        QTest::newRow("cut off in a segment's length") << baseline.left(3) << 0;
+        QTest::newRow("no end marker") << progressive.chopped(2) << 10;
+        QTest::newRow("not a JPEG") << png(40, 30) << 0;
+        QTest::newRow("empty") << QByteArray() << 0;
+    }
+    void jpegScans()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, scans);
+        QCOMPARE(jpegScanCount(bytes), scans);
     }
 
     // Whatever the pupil types or pastes at the name prompt is kept as typed and shown on the

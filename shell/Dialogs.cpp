@@ -6,6 +6,7 @@
 #include "PupilMonitor.h"
 
 #include <QEvent>
+#include <QMoveEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -49,26 +50,43 @@ protected:
         centre();
     }
 
+    void moveEvent(QMoveEvent *event) override
+    {
+        Box::moveEvent(event);
+        // The window manager's own placement, reported once the box is up, can be of a place asked
+        // for before the window under it grew (the menu being maximised, openbox): asked again
+        // now, the middle holds.
+        if (event->spontaneous() && !m_placedByWindowManager) {
+            m_placedByWindowManager = true;
+            centre();
+        }
+    }
+
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const bool anchorChanged = watched == this->parentWidget()
                                    && (event->type() == QEvent::Resize || event->type() == QEvent::Move);
-        if (anchorChanged && this->isVisible() && this->pos() == m_placedAt)
+        // Where the box's inside stands, not its frame: the frame becomes known only once the
+        // window manager has framed the box, and that alone is no move of the pupil's.
+        if (anchorChanged && this->isVisible() && this->geometry().topLeft() == m_placedAt)
             centre();
         return Box::eventFilter(watched, event);
     }
 
 private:
+    // The box's inside over the middle of its window's inside.
     void centre()
     {
         const QWidget *anchor = this->parentWidget();
         const QScreen *monitor = pupilMonitor();
         const QRect area = anchor ? anchor->geometry() : (monitor ? monitor->availableGeometry() : QRect());
         m_placedAt = area.center() - QPoint(this->width() / 2, this->height() / 2);
-        this->move(m_placedAt);
+        // move() places the frame; until the box is framed the two are one.
+        this->move(m_placedAt - (this->geometry().topLeft() - this->pos()));
     }
 
-    QPoint m_placedAt;
+    QPoint m_placedAt; // of the inside
+    bool m_placedByWindowManager = false;
 };
 
 // The window a box belongs to: it keeps the box in front of that window.

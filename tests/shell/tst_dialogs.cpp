@@ -6,8 +6,10 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMoveEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -215,6 +217,47 @@ private slots:
             dialogs().message(behind.window, QStringLiteral("LET OP"), QStringLiteral("Een bericht"),
                               Dialogs::Icon::Information);
         QVERIFY(cameBack);
+    }
+
+    // The name prompt over a menu that the window manager maximises meanwhile: the box stays over
+    // the window's middle as it grows and moves, also when the window manager's first placement
+    // comes late, of a place asked before the window grew; once the pupil has moved the box it
+    // stays where the pupil put it.
+    void boxStaysOverItsGrowingWindow()
+    {
+        Behind behind;
+        behind.window->setGeometry(100, 80, 640, 480);
+        const auto offCentre = [&](QDialog *box) {
+            return (box->geometry().center() - behind.window->geometry().center()).manhattanLength();
+        };
+        // What the window system reports of the box, as it reports it.
+        const auto reported = [](QDialog *box, QPoint at) {
+            const QPoint before = box->pos();
+            box->move(at);
+            QMoveEvent moved(at, before);
+            QSpontaneKeyEvent::setSpontaneous(&moved);
+            qApp->notify(box, &moved);
+        };
+        int first = -1, lateFirstPlacement = -1, grown = -1, afterThePupil = -1;
+        QPoint putByThePupil(-1, -1), whereItStays;
+        whenWaiting(QStringLiteral("inputBox"), [&](QDialog *box) {
+            first = offCentre(box);
+            behind.window->setGeometry(0, 20, 1366, 748); // maximised
+            reported(box, QPoint(290, 200)); // the first placement, of a place asked before
+            lateFirstPlacement = offCentre(box);
+            behind.window->setGeometry(0, 40, 1366, 728);
+            grown = offCentre(box);
+            putByThePupil = QPoint(10, 10);
+            reported(box, putByThePupil);
+            behind.window->setGeometry(0, 0, 1366, 768);
+            whereItStays = box->pos();
+            box->reject();
+        });
+        dialogs().prompt(behind.window, QStringLiteral("JE NAAM IS ..."), QStringLiteral("Naam"));
+        QVERIFY2(first >= 0 && first <= 3, qPrintable(QString::number(first)));
+        QVERIFY2(lateFirstPlacement <= 3, qPrintable(QString::number(lateFirstPlacement)));
+        QVERIFY2(grown <= 3, qPrintable(QString::number(grown)));
+        QCOMPARE(whereItStays, putByThePupil);
     }
 
     // Without a window the box waits over the middle of the screen.

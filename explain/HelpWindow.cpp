@@ -188,14 +188,18 @@ QPoint HelpWindow::designedPlace() const
     return (on ? on->geometry().topLeft() : QPoint()) + twPoint(3000, 2400);
 }
 
-void HelpWindow::placeAsFirst()
+void HelpWindow::placeOverScreen()
 {
-    move(designedPlace() + m_firstOffset);
+    // move() places the frame, known only once the window manager has framed the window (until
+    // then the two are one): asked for the same place once the window is up, it would land one
+    // title bar lower under openbox.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    move(designedPlace() - QPoint(frame.left(), frame.top()));
 }
 
 void HelpWindow::Openen()
 {
-    placeAsFirst();
+    placeOverScreen();
     // The file was read and the lines put below the box by the scroll itself.
     m_canvas.TekenAchtergrond();
     tmrVeld->start(100);
@@ -276,10 +280,8 @@ void HelpWindow::showEvent(QShowEvent *event)
 {
     askForTitleOnly(this); // before the window is mapped, so no box ever shows
     m_cover->watch();
-    if (!event->spontaneous() && !m_firstPlaced) {
-        m_firstAsked = designedPlace(); // the screen it belongs to is known by now
-        move(m_firstAsked);
-    }
+    if (!event->spontaneous())
+        placeOverScreen(); // the screen it belongs to is known by now
     if (auto *screen = qobject_cast<FullScreenWindow *>(screenBehind(this)); screen && !m_followed) {
         m_followed = screen;
         connect(screen, &FullScreenWindow::laidOutAgain, this, &HelpWindow::followScreen);
@@ -304,12 +306,7 @@ void HelpWindow::followScreen()
         return;
     if (m_factor != fitFactor())
         refit();
-    if (m_firstPlaced) {
-        placeAsFirst();
-    } else { // where the window manager puts it is still to come, or it put it where asked
-        m_firstAsked = designedPlace();
-        move(m_firstAsked);
-    }
+    placeOverScreen();
 }
 
 // Laid out again at the factor of now, in place: the box, "Sluiten" and the text, which goes on
@@ -331,11 +328,6 @@ void HelpWindow::refit()
 
 void HelpWindow::moveEvent(QMoveEvent *event)
 {
-    // The window manager's first placement, before anyone could drag the window.
-    if (event->spontaneous() && !m_firstPlaced && isVisible()) {
-        m_firstPlaced = true;
-        m_firstOffset = pos() - m_firstAsked;
-    }
     QWidget::moveEvent(event);
     showWhereItIs(); // dragged back onto a screen
 }

@@ -72,7 +72,8 @@ private:
     void Openen();
     void giveKeyboardBack();
     QPoint designedPlace() const;
-    void placeAsFirst();
+    // Its inside at its designed place over the screen it belongs to.
+    void placeOverScreen();
     // Draws the text where it stands now, when it comes back into sight after ticks not drawn.
     void showWhereItIs();
     // The screen it belongs to moved, or was laid out again on another monitor: the window goes
@@ -86,12 +87,6 @@ private:
     QTimer *tmrVeld;
     HelpScroll m_scroll;
     HelpCanvas m_canvas;
-    // How far from the place asked for the window manager put the window when it first showed:
-    // asked once more for a window that is up, the same place lands elsewhere (one title bar lower
-    // under openbox), so each later pass asks for where it first stood.
-    QPoint m_firstAsked;
-    QPoint m_firstOffset;
-    bool m_firstPlaced = false;
     HelpCover *m_cover;
     bool m_behind = false; // ticks went by that the box did not show
     double m_factor; // the fit factor it is laid out at

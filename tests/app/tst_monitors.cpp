@@ -74,7 +74,7 @@ private slots:
             QCOMPARE(fitFactor(), screen.factor());
             QCOMPARE(help->size(), twSize(8415, 4920));
             QCOMPARE(help->canvas().picBuffer().size(), twSize(8415, 4215) - QSize(2 * px(2), 2 * px(2)));
-            QTRY_COMPARE(help->pos(), screen.playArea()->mapToGlobal(QPoint(0, 0)) + twPoint(3000, 2400));
+            QTRY_COMPARE(help->geometry().topLeft(), screen.playArea()->mapToGlobal(QPoint(0, 0)) + twPoint(3000, 2400));
             QCOMPARE(help->scroll().Verschuiving(), offset);
         };
 

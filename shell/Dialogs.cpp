@@ -5,6 +5,7 @@
 #include "Look.h"
 #include "PupilMonitor.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMoveEvent>
 #include <QFontMetrics>
@@ -17,6 +18,8 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -95,13 +98,39 @@ QWidget *ownerOf(QWidget *parent)
     return parent ? parent->window() : nullptr;
 }
 
+// The keyboard stays with a waiting box: where the window system gives it to a window clicked
+// beside the box, the box takes it back, or every key the pupil typed would be lost on a screen
+// that takes none. A Wayland compositor knows nothing of modal boxes (sway gives the keyboard to
+// the window clicked), and there a window cannot ask for the keyboard (with Qt 6.4 that needs Qt's
+// private interfaces for an activation token); a window that comes up does get it, so the box's
+// window goes and comes back at once.
+void keepKeyboard(QDialog *box, QWindow *now)
+{
+    QWindow *mine = box->windowHandle();
+    const bool blocked = now && mine && now != mine
+                         && (now->type() == Qt::Window || now->type() == Qt::Dialog || now->type() == Qt::Tool);
+    if (!blocked)
+        return;
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        QTimer::singleShot(0, box, [mine] {
+            mine->hide();
+            mine->show();
+        });
+    } else {
+        box->activateWindow();
+    }
+}
+
 // Waits until the box is closed. While it waits, no window takes a click or a key, whatever the
-// window system does. A box whose window is destroyed under it goes with that window: the
-// guard then says so, and nothing is left to free twice.
+// window system does, and the keyboard stays with the box. A box whose window is destroyed under
+// it goes with that window: the guard then says so, and nothing is left to free twice.
 bool waitFor(const QPointer<QDialog> &box)
 {
     box->setWindowModality(Qt::ApplicationModal);
+    const QMetaObject::Connection keyboardBack = QObject::connect(
+        qApp, &QGuiApplication::focusWindowChanged, box, [box](QWindow *now) { keepKeyboard(box, now); });
     const int result = box->exec();
+    QObject::disconnect(keyboardBack);
     return !box.isNull() && result == QDialog::Accepted;
 }
 

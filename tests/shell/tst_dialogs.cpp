@@ -14,6 +14,10 @@
 #include <QTimer>
 #include <QWindow>
 
+#ifdef VORSANI_HAVE_PLATFORM_INPUT
+#include <qpa/qwindowsysteminterface.h>
+#endif
+
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -258,6 +262,35 @@ private slots:
         QVERIFY2(lateFirstPlacement <= 3, qPrintable(QString::number(lateFirstPlacement)));
         QVERIFY2(grown <= 3, qPrintable(QString::number(grown)));
         QCOMPARE(whereItStays, putByThePupil);
+    }
+
+    // A window system that gives the keyboard to the window clicked beside a waiting box (sway):
+    // the box takes it back, and what the pupil types next lands in the box.
+    void keyboardComesBackToTheBox()
+    {
+#ifndef VORSANI_HAVE_PLATFORM_INPUT
+        QSKIP("needs Qt's platform headers (qt6-base-private-dev)");
+#else
+        Behind behind;
+        bool cameBack = false;
+        QString typed;
+        whenWaiting(QStringLiteral("inputBox"), [&](QDialog *box) {
+            box->activateWindow();
+            if (QTest::qWaitForWindowActive(box)) {
+                // As the window system says it: the window clicked has the keyboard now.
+                QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+                    behind.window->windowHandle());
+                cameBack = QTest::qWaitFor([box] { return QGuiApplication::focusWindow() == box->windowHandle(); }, 2000);
+                for (char c : {'N', 'o', 'o', 'r'}) // through the window that has the keyboard
+                    QTest::keyClick(QGuiApplication::focusWindow(), c);
+                typed = static_cast<QInputDialog *>(box)->textValue();
+            }
+            box->reject();
+        });
+        dialogs().prompt(behind.window, QStringLiteral("JE NAAM IS ..."), QStringLiteral("Naam"));
+        QVERIFY(cameBack);
+        QCOMPARE(typed, QStringLiteral("Noor"));
+#endif
     }
 
     // Without a window the box waits over the middle of the screen.

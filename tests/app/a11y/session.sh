@@ -5,16 +5,19 @@
 # Everything started here is stopped when the command ends.
 #
 # Usage: session.sh [--orca LOG] [--size WxHxD] [--monitors LIST] [--openbox-rc FILE]
-#                   [--pointer-on NAME] -- command [args...]
+#                   [--pointer-on NAME] [--sway] -- command [args...]
 #   --orca LOG         start Orca with speech off and its debug log at LOG ("SPEECH OUTPUT:" lines)
-#   --size WxHxD       the virtual screen
+#   --size WxHxD       the virtual screen (with --sway: the compositor's one output, WxH)
 #   --monitors LIST    monitors in the one X screen, as a teacher's laptop beside a projector gives
 #                      them: "name:WxH+X+Y,..." (xrandr --setmonitor), the first one the primary
 #   --openbox-rc FILE  openbox with that configuration (where it places new windows, keys)
 #   --pointer-on NAME  the pointer starts in the middle of that monitor
+#   --sway             a headless Wayland compositor (sway) with XWayland and a mouse
+#                      (a11y/wayland_pointer.py) instead of Xvfb and openbox; the command also
+#                      sees WAYLAND_DISPLAY (a path) and SWAYSOCK, and DISPLAY is XWayland's
 # The command sees DISPLAY, DBUS_SESSION_BUS_ADDRESS and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
 set -u
-orca_log= size=1024x768x24 monitors= openbox_rc= pointer_on=
+orca_log= size=1024x768x24 monitors= openbox_rc= pointer_on= sway=
 while [ $# -gt 0 ]; do
   case $1 in
     --orca) orca_log=$(realpath -m "$2"); shift 2 ;;
@@ -22,11 +25,12 @@ while [ $# -gt 0 ]; do
     --monitors) monitors=$2; shift 2 ;;
     --openbox-rc) openbox_rc=$(realpath "$2"); shift 2 ;;
     --pointer-on) pointer_on=$2; shift 2 ;;
+    --sway) sway=yes; shift ;;
     --) shift; break ;;
     *) break ;;
   esac
 done
-[ $# -gt 0 ] || { echo "usage: $0 [--orca LOG] [--size WxHxD] [--monitors LIST] [--openbox-rc FILE] [--pointer-on NAME] -- command [args...]" >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: $0 [--orca LOG] [--size WxHxD] [--monitors LIST] [--openbox-rc FILE] [--pointer-on NAME] [--sway] -- command [args...]" >&2; exit 2; }
 
 work=$(mktemp -d /tmp/vorsani-a11y.XXXXXX)
 pids=()
@@ -104,10 +108,60 @@ start_openbox() {
   done
 }
 
-start_xvfb
-[ -n "$monitors" ] && set_monitors
-start_openbox
-[ -n "$pointer_on" ] && pointer_to "$pointer_on"
+# sway on no hardware, drawing in memory, with XWayland started at once. A window that asks for
+# the keyboard (xdg-activation) gets it, as on GNOME and KDE; sway by default only marks it urgent.
+# sway refuses to run as root (it could not drop the rights), so as root it runs as nobody, in
+# folders of its own, and lets this user into its XWayland (which admits only its own user
+# otherwise).
+start_sway() {
+  local output=${size%x*} runtime=$work/sway-run as=()
+  [[ $size == *x*x* ]] || output=$size
+  mkdir -p "$runtime" "$work/sway"
+  chmod 700 "$runtime"
+  if [ "$(id -u)" = 0 ]; then
+    chmod 711 "$work"
+    chown nobody: "$runtime" "$work/sway"
+    as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  fi
+  cat >"$work/sway/config" <<EOF
+output HEADLESS-1 resolution $output position 0 0
+xwayland force
+focus_follows_mouse no
+focus_on_window_activation focus
+exec sh -c 'xhost +si:localuser:$(id -un) >/dev/null; printenv DISPLAY >$work/sway/display'
+EOF
+  env XDG_RUNTIME_DIR="$runtime" HOME="$work/sway" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
+      WLR_RENDERER=pixman "${as[@]}" sway -c "$work/sway/config" >"$work/sway.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 1 100); do
+    [ -s "$work/sway/display" ] && break
+    kill -0 "${pids[-1]}" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -s "$work/sway/display" ] || { echo "sway did not start" >&2; cat "$work/sway.log" >&2; exit 1; }
+  export DISPLAY=$(cat "$work/sway/display")
+  local socket
+  socket=$(ls "$runtime"/wayland-* 2>/dev/null | grep -v lock | head -n 1)
+  export WAYLAND_DISPLAY=$socket SWAYSOCK=$(ls "$runtime"/sway-ipc.*.sock | head -n 1)
+  # A mouse, which sway's own cursor commands then move and click (swaymsg seat - cursor).
+  /usr/bin/python3 "$(dirname "$0")/wayland_pointer.py" "$work/pointer" >"$work/pointer.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 1 50); do
+    [ -s "$work/pointer" ] && return 0
+    kill -0 "${pids[-1]}" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "no mouse on sway" >&2; cat "$work/pointer.log" >&2; exit 1
+}
+
+if [ -n "$sway" ]; then
+  start_sway
+else
+  start_xvfb
+  [ -n "$monitors" ] && set_monitors
+  start_openbox
+  [ -n "$pointer_on" ] && pointer_to "$pointer_on"
+fi
 
 # The session bus.
 read -r address pid < <(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 | paste -sd' ')

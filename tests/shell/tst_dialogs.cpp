@@ -1,4 +1,6 @@
 #include "Dialogs.h"
+#include "GrowingStyle.h"
+#include "Look.h"
 #include "Finders.h"
 #include "Twips.h"
 
@@ -9,6 +11,8 @@
 #include <QMoveEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
@@ -291,6 +295,50 @@ private slots:
         QVERIFY(cameBack);
         QCOMPARE(typed, QStringLiteral("Noor"));
 #endif
+    }
+
+    // On a 4K screen (factor 3.3) the buttons of the boxes have room round their text, and room
+    // between them and the box's edge, as at the designed size ("OK" filled its button and touched
+    // the box's edge before the style grew with the factor).
+    void buttonsHaveRoomAtALargeFactor_data()
+    {
+        QTest::addColumn<bool>("prompt");
+        QTest::newRow("message box") << false;
+        QTest::newRow("name prompt") << true;
+    }
+    void buttonsHaveRoomAtALargeFactor()
+    {
+        QFETCH(bool, prompt);
+        const QString before = QApplication::style()->name();
+        const auto restore = qScopeGuard([&] {
+            QApplication::setStyle(before);
+            setFitFactor(1.0);
+            QApplication::setFont(QFont());
+        });
+        installGrowingStyle();
+        setFitFactor(3.3);
+        QApplication::setFont(Font::arial(9)); // as the program sets it at its factor
+        const int buttonMargin = QApplication::style()->pixelMetric(QStyle::PM_ButtonMargin);
+        const int boxMargin = QApplication::style()->pixelMetric(QStyle::PM_LayoutRightMargin);
+        QStringList crowded;
+        whenWaiting(prompt ? QStringLiteral("inputBox") : QStringLiteral("messageBox"), [&](QDialog *box) {
+            for (QPushButton *button : box->findChildren<QPushButton *>()) {
+                const int text = button->fontMetrics().horizontalAdvance(button->text().remove(QLatin1Char('&')));
+                const QRect inBox(button->mapTo(box, QPoint(0, 0)), button->size());
+                if (button->width() - text < 2 * buttonMargin)
+                    crowded << button->text() + QStringLiteral(": no room round the text");
+                if (box->width() - inBox.right() - 1 < boxMargin || box->height() - inBox.bottom() - 1 < boxMargin)
+                    crowded << button->text() + QStringLiteral(": at the box's edge");
+            }
+            box->reject();
+        });
+        if (prompt)
+            dialogs().prompt(nullptr, QStringLiteral("JE NAAM IS ..."), QStringLiteral("Vul even je naam in."));
+        else
+            dialogs().message(nullptr, QStringLiteral("OEPS ! EEN FOUTJE !"), QStringLiteral("Een bericht"),
+                              Dialogs::Icon::Exclamation);
+        QVERIFY2(buttonMargin > 10 && boxMargin > 20, "the style did not grow"); // else this proves nothing
+        QVERIFY2(crowded.isEmpty(), qPrintable(crowded.join(QStringLiteral("; "))));
     }
 
     // Without a window the box waits over the middle of the screen.

@@ -249,6 +249,8 @@ fi
 
 prompt=$(wait_for "JE NAAM IS ..." "" 150) || fail "no name prompt"
 step "name prompt shown"
+settled "$prompt"
+shot prompt
 # With --fit: the menu on that monitor too, and the prompt over its middle, once the window
 # manager has maximised it.
 if [ -n "$fit" ]; then

@@ -23,14 +23,26 @@ HelpScroll::HelpScroll(QString file, int boxHeight, int pitch, int boxWidth)
 
 void HelpScroll::open()
 {
+    readLines();
+    m_verschuiving = m_boxHeight;
+    m_closeVisible = false;
+}
+
+void HelpScroll::refit(int boxWidth)
+{
+    m_boxWidth = boxWidth;
+    m_scale = fitFactor();
+    readLines(); // what a line shows of itself depends on the box's width
+}
+
+void HelpScroll::readLines()
+{
     m_regels = readHelpFile(m_file);
     if (m_boxWidth > 0) {
         for (QString &line : m_regels)
             line = HelpCanvas::visiblePart(line, m_boxWidth);
     }
     ++m_generation;
-    m_verschuiving = m_boxHeight;
-    m_closeVisible = false;
 }
 
 bool HelpScroll::advance()

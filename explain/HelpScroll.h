@@ -25,6 +25,9 @@ public:
 
     // Reads the file again, puts every line below the box and hides the close button.
     void open();
+    // Draws from now on at the fit factor of this moment, in a box `boxWidth` screen pixels wide;
+    // where the text stands and whether the close button shows stay as they are.
+    void refit(int boxWidth);
 
     // One tick after the lines were drawn at the present offset: at the end of a pass the
     // text starts again from the bottom and the close button shows. Returns true then.
@@ -51,6 +54,8 @@ public:
     static QColor lineColour(int y);
 
 private:
+    void readLines();
+
     QString m_file;
     int m_boxHeight;
     int m_pitch;

@@ -5,6 +5,7 @@
 #include "FullScreenWindow.h"
 #include "HelpCover.h"
 #include "Look.h"
+#include "Rescale.h"
 #include "Twips.h"
 #include "WindowHints.h"
 
@@ -52,6 +53,10 @@ QSize boxSize()
 QSize innerSize()
 {
     return boxSize() - QSize(2 * boxBorder(), 2 * boxBorder());
+}
+QSize windowSize()
+{
+    return twSize(8415, 4920);
 }
 // The same inner height at the designed size: the scroll counts its ticks in these pixels.
 constexpr int kDesignedInnerHeight = twDesigned(kBoxHeight) - 2 * kBoxBorder;
@@ -137,12 +142,13 @@ HelpWindow::HelpWindow(HelpKind kind, QWidget *parent)
       m_scroll(helpDataPath(QString::fromLatin1(helpSpec(kind).file)), kDesignedInnerHeight, HelpCanvas::linePitch(),
                innerSize().width()),
       m_canvas(innerSize()),
-      m_cover(new HelpCover(this))
+      m_cover(new HelpCover(this)),
+      m_factor(fitFactor())
 {
     const HelpSpec &row = helpSpec(kind);
     setObjectName(QString::fromLatin1(row.objectName));
     setWindowTitle(QString::fromLatin1(row.caption));
-    setFixedSize(twSize(8415, 4920));
+    setFixedSize(windowSize());
     setFill(this, Colour::LightGrey);
     // Until the text has passed once there is no "Sluiten", and the window manager's close box or
     // Alt+F4 is turned down as well. The screen that opened it can still close it.
@@ -182,14 +188,18 @@ QPoint HelpWindow::designedPlace() const
     return (on ? on->geometry().topLeft() : QPoint()) + twPoint(3000, 2400);
 }
 
-void HelpWindow::placeAsFirst()
+void HelpWindow::placeOverScreen()
 {
-    move(designedPlace() + m_firstOffset);
+    // move() places the frame, known only once the window manager has framed the window (until
+    // then the two are one): asked for the same place once the window is up, it would land one
+    // title bar lower under openbox.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    move(designedPlace() - QPoint(frame.left(), frame.top()));
 }
 
 void HelpWindow::Openen()
 {
-    placeAsFirst();
+    placeOverScreen();
     // The file was read and the lines put below the box by the scroll itself.
     m_canvas.TekenAchtergrond();
     tmrVeld->start(100);
@@ -270,21 +280,54 @@ void HelpWindow::showEvent(QShowEvent *event)
 {
     askForTitleOnly(this); // before the window is mapped, so no box ever shows
     m_cover->watch();
-    if (!event->spontaneous() && !m_firstPlaced) {
-        m_firstAsked = designedPlace(); // the screen it belongs to is known by now
-        move(m_firstAsked);
+    if (!event->spontaneous())
+        placeOverScreen(); // the screen it belongs to is known by now
+    if (auto *screen = qobject_cast<FullScreenWindow *>(screenBehind(this)); screen && !m_followed) {
+        m_followed = screen;
+        connect(screen, &FullScreenWindow::laidOutAgain, this, &HelpWindow::followScreen);
+        screen->installEventFilter(this);
+        screen->playArea()->installEventFilter(this);
     }
     QWidget::showEvent(event);
     showWhereItIs();
 }
 
+bool HelpWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Move && m_followed
+        && (watched == m_followed || watched == static_cast<FullScreenWindow *>(m_followed.data())->playArea()))
+        followScreen();
+    return QWidget::eventFilter(watched, event);
+}
+
+void HelpWindow::followScreen()
+{
+    if (!isVisible())
+        return;
+    if (m_factor != fitFactor())
+        refit();
+    placeOverScreen();
+}
+
+// Laid out again at the factor of now, in place: the box, "Sluiten" and the text, which goes on
+// from where it stood.
+void HelpWindow::refit()
+{
+    rescaleWindow(this, m_factor, fitFactor());
+    m_factor = fitFactor();
+    // The window and the box exactly as made at this factor, so that the text's image fills the box.
+    setFixedSize(windowSize());
+    picEinde->setLineWidth(boxBorder());
+    picEinde->setGeometry(QRect(QPoint(0, 0), boxSize()));
+    m_scroll.refit(innerSize().width());
+    m_canvas = HelpCanvas(innerSize());
+    m_canvas.TekenAchtergrond();
+    m_behind = true;
+    showWhereItIs();
+}
+
 void HelpWindow::moveEvent(QMoveEvent *event)
 {
-    // The window manager's first placement, before anyone could drag the window.
-    if (event->spontaneous() && !m_firstPlaced && isVisible()) {
-        m_firstPlaced = true;
-        m_firstOffset = pos() - m_firstAsked;
-    }
     QWidget::moveEvent(event);
     showWhereItIs(); // dragged back onto a screen
 }

@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 class QPushButton;
@@ -62,6 +63,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent *event) override;
@@ -70,9 +72,14 @@ private:
     void Openen();
     void giveKeyboardBack();
     QPoint designedPlace() const;
-    void placeAsFirst();
+    // Its inside at its designed place over the screen it belongs to.
+    void placeOverScreen();
     // Draws the text where it stands now, when it comes back into sight after ticks not drawn.
     void showWhereItIs();
+    // The screen it belongs to moved, or was laid out again on another monitor: the window goes
+    // along to its place over that screen's play area, at that screen's factor.
+    void followScreen();
+    void refit();
 
     HelpKind m_kind;
     HelpBox *picEinde;
@@ -80,14 +87,10 @@ private:
     QTimer *tmrVeld;
     HelpScroll m_scroll;
     HelpCanvas m_canvas;
-    // How far from the place asked for the window manager put the window when it first showed:
-    // asked once more for a window that is up, the same place lands elsewhere (one title bar lower
-    // under openbox), so each later pass asks for where it first stood.
-    QPoint m_firstAsked;
-    QPoint m_firstOffset;
-    bool m_firstPlaced = false;
     HelpCover *m_cover;
     bool m_behind = false; // ticks went by that the box did not show
+    double m_factor; // the fit factor it is laid out at
+    QPointer<QWidget> m_followed; // the screen it belongs to, once it shows
 };
 
 } // namespace vorsani

@@ -56,12 +56,14 @@ void InfoButton::mouseMoveEvent(QMouseEvent *event)
 {
     QPushButton::mouseMoveEvent(event);
     // A finger that slides on (or a mouse held down) stays with the button it started on; the
-    // button it now lies over shows its content, as a mouse moving freely would.
+    // button it now lies over shows its content, as a mouse moving freely would. Between the
+    // buttons, what shows stays.
     InfoButton *under = this;
     if (event->buttons() != Qt::NoButton) {
         QWidget *at = window()->childAt(window()->mapFromGlobal(event->globalPosition().toPoint()));
-        if (auto *other = qobject_cast<InfoButton *>(at); other && other->isEnabled())
-            under = other;
+        under = qobject_cast<InfoButton *>(at);
+        if (!under || !under->isEnabled())
+            return;
     }
     emit under->touched(false, false);
 }

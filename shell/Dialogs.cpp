@@ -5,7 +5,9 @@
 #include "Look.h"
 #include "PupilMonitor.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QMoveEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -16,6 +18,8 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -49,26 +53,43 @@ protected:
         centre();
     }
 
+    void moveEvent(QMoveEvent *event) override
+    {
+        Box::moveEvent(event);
+        // The window manager's own placement, reported once the box is up, can be of a place asked
+        // for before the window under it grew (the menu being maximised, openbox): asked again
+        // now, the middle holds.
+        if (event->spontaneous() && !m_placedByWindowManager) {
+            m_placedByWindowManager = true;
+            centre();
+        }
+    }
+
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const bool anchorChanged = watched == this->parentWidget()
                                    && (event->type() == QEvent::Resize || event->type() == QEvent::Move);
-        if (anchorChanged && this->isVisible() && this->pos() == m_placedAt)
+        // Where the box's inside stands, not its frame: the frame becomes known only once the
+        // window manager has framed the box, and that alone is no move of the pupil's.
+        if (anchorChanged && this->isVisible() && this->geometry().topLeft() == m_placedAt)
             centre();
         return Box::eventFilter(watched, event);
     }
 
 private:
+    // The box's inside over the middle of its window's inside.
     void centre()
     {
         const QWidget *anchor = this->parentWidget();
         const QScreen *monitor = pupilMonitor();
         const QRect area = anchor ? anchor->geometry() : (monitor ? monitor->availableGeometry() : QRect());
         m_placedAt = area.center() - QPoint(this->width() / 2, this->height() / 2);
-        this->move(m_placedAt);
+        // move() places the frame; until the box is framed the two are one.
+        this->move(m_placedAt - (this->geometry().topLeft() - this->pos()));
     }
 
-    QPoint m_placedAt;
+    QPoint m_placedAt; // of the inside
+    bool m_placedByWindowManager = false;
 };
 
 // The window a box belongs to: it keeps the box in front of that window.
@@ -77,13 +98,39 @@ QWidget *ownerOf(QWidget *parent)
     return parent ? parent->window() : nullptr;
 }
 
+// The keyboard stays with a waiting box: where the window system gives it to a window clicked
+// beside the box, the box takes it back, or every key the pupil typed would be lost on a screen
+// that takes none. A Wayland compositor knows nothing of modal boxes (sway gives the keyboard to
+// the window clicked), and there a window cannot ask for the keyboard (with Qt 6.4 that needs Qt's
+// private interfaces for an activation token); a window that comes up does get it, so the box's
+// window goes and comes back at once.
+void keepKeyboard(QDialog *box, QWindow *now)
+{
+    QWindow *mine = box->windowHandle();
+    const bool blocked = now && mine && now != mine
+                         && (now->type() == Qt::Window || now->type() == Qt::Dialog || now->type() == Qt::Tool);
+    if (!blocked)
+        return;
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        QTimer::singleShot(0, box, [mine] {
+            mine->hide();
+            mine->show();
+        });
+    } else {
+        box->activateWindow();
+    }
+}
+
 // Waits until the box is closed. While it waits, no window takes a click or a key, whatever the
-// window system does. A box whose window is destroyed under it goes with that window: the
-// guard then says so, and nothing is left to free twice.
+// window system does, and the keyboard stays with the box. A box whose window is destroyed under
+// it goes with that window: the guard then says so, and nothing is left to free twice.
 bool waitFor(const QPointer<QDialog> &box)
 {
     box->setWindowModality(Qt::ApplicationModal);
+    const QMetaObject::Connection keyboardBack = QObject::connect(
+        qApp, &QGuiApplication::focusWindowChanged, box, [box](QWindow *now) { keepKeyboard(box, now); });
     const int result = box->exec();
+    QObject::disconnect(keyboardBack);
     return !box.isNull() && result == QDialog::Accepted;
 }
 

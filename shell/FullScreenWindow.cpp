@@ -61,6 +61,7 @@ void FullScreenWindow::monitorChanged(QScreen *monitor)
     rescaleWindow(this, m_factor, fitFactor());
     m_factor = fitFactor();
     centrePlayArea();
+    emit laidOutAgain();
 }
 
 void FullScreenWindow::resizeEvent(QResizeEvent *event)

@@ -24,6 +24,10 @@ public:
     // The fit factor the window is laid out at now.
     double factor() const { return m_factor; }
 
+signals:
+    // Laid out again at another factor, on another monitor (what lies over it follows).
+    void laidOutAgain();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -34,6 +34,7 @@ int GrowingStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, co
     case PM_LayoutHorizontalSpacing:
     case PM_LayoutVerticalSpacing:
     case PM_ButtonMargin:
+    case PM_ButtonIconSize: // the marks beside "OK" and "Annuleren", as large as their text
         return grown(own);
     default:
         return own;

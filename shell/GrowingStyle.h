@@ -6,7 +6,7 @@ namespace vorsani {
 
 // The desktop's style with what a finger must hit grown by the fit factor: scroll bars, the arrow
 // of a list, the margins and spacing of the boxes' layouts and the room round a button's text (at
-// factor 3.3 "OK" filled its button and touched the box's edge). At factor 1 every size is the
+// factor 3.3 "OK" filled its button and touched the box's edge), and the mark beside it. At factor 1 every size is the
 // style's own. The marks of options and check boxes grow through the look kit (fitMarkToText).
 class GrowingStyle final : public QProxyStyle {
 public:

@@ -5,6 +5,7 @@
 
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -294,9 +295,37 @@ QGroupBox *yellowFrame(QWidget *parent, QAnyStringView name, const QString &titl
     return yellowFrame(parent, name, title, where, font, 8);
 }
 
+namespace {
+
+// Keeps a finger's touches on a text box for the scroll alone. Left unaccepted, Qt makes mouse
+// presses and moves of them, and the finger selects the text it passes over as it scrolls.
+// The scroll's gesture sees the touches before any widget does.
+class TouchScrollsOnly final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+            event->accept();
+            return true;
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+    }
+};
+
+} // namespace
+
 void scrollByTouch(QAbstractScrollArea *box)
 {
     QScroller::grabGesture(box->viewport(), QScroller::TouchGesture);
+    box->viewport()->installEventFilter(new TouchScrollsOnly(box->viewport()));
     // The text stops where the finger leaves it, with no bounce past its ends.
     QScrollerProperties properties = QScroller::scroller(box->viewport())->scrollerProperties();
     properties.setScrollMetric(QScrollerProperties::OvershootDragResistanceFactor, 0.0);

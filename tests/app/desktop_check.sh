@@ -8,21 +8,34 @@
 # from the controls round it. The menu's window class must be the one the menu entry names. With
 # VORSANI_WALK_SHOTS=<folder> it keeps a picture of each screen there
 # (packaging/screenshots/make.sh takes the AppStream screenshots from them).
-# Usage: a11y/session.sh --size WxHxD -- desktop_check.sh <program>
+# Usage: a11y/session.sh --size WxHxD -- desktop_check.sh [--fit] [--move KEY] <program>
 #   (a private screen with openbox, a session bus and an accessibility bus)
+#   --fit       every screen fits the monitor it stands on (xrandr's monitors): the window, its play
+#               area, its close icon and the answer box of exercises 1 and 4, and a help window
+#               lies over its screen's play area at the screen's factor; the splash and the menu
+#               come on the monitor under the pointer, the name prompt over the menu's middle
+#   --move KEY  before the farewell, KEY (the window manager's move to the next monitor) takes
+#               the menu to the other monitor, exercise 1 opens there with a help window, and
+#               the exercise is moved back; each fits where it comes (with --fit)
 # Fails on a crash, a missing window, a screen that does not react, the program outliving
 # its farewell by more than 5 s, or a line on standard error beyond the known quiet notices.
 # With a sound server (PULSE_SERVER, as scripts/test.sh sets it) the music must reach it: the
 # program has a stream there, the music is heard at the sink, the on/off icon silences it and
 # brings it back, and O.K. in the chooser plays again while the music was off.
 set -u
-program=$1
+fit= move_key=
+while [ $# -gt 1 ]; do
+  case $1 in
+    --fit) fit=yes; shift ;;
+    --move) move_key=$2; shift 2 ;;
+    *) break ;;
+  esac
+done
+program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 unset QT_QPA_PLATFORM
-work=$(mktemp -d)
-out=$work/stdout
-err=$work/stderr
-started=$(date +%s.%N)
+source "$here/walk_common.sh"
+failure_shot() { import -window root "$1" 2>/dev/null; }
 # With a sound server, a sink of the walk's own: other tests play at the same server meanwhile,
 # and only this program is to be heard here.
 sink=
@@ -33,36 +46,9 @@ if [ -n "${PULSE_SERVER:-}" ] && command -v pactl >/dev/null && command -v parec
   sink_module=$(pactl load-module module-null-sink sink_name="$sink" 2>/dev/null) || sink=
 fi
 [ -n "$sink" ] && export PULSE_SINK=$sink
-trap 'rm -rf "$work"; [ -n "$sink_module" ] && pactl unload-module "$sink_module" 2>/dev/null' EXIT
+walk_cleanup+=('[ -n "$sink_module" ] && pactl unload-module "$sink_module" 2>/dev/null')
 
-cd "$(dirname "$program")"
-"$program" >"$out" 2>"$err" &
-app=$!
-
-# where.py beside the program, asked through two pipes of its own (fd 5 out, fd 6 back).
-mkfifo "$work/ask" "$work/answer"
-/usr/bin/python3 "$here/where.py" "$app" <"$work/ask" >"$work/answer" 2>"$work/where.err" &
-where_pid=$!
-exec 5>"$work/ask" 6<"$work/answer"
-
-# Steps and failures go to fd 3, the walk's own output, also from inside $(...).
-exec 3>&1
-step() { printf '[%5.1f s] %s\n' "$(echo "$(date +%s.%N) - $started" | bc)" "$*" >&3; }
-
-fail() {
-  {
-    echo "FAIL: $*"
-    echo "--- standard output:"; cat "$out"
-    echo "--- standard error:"; cat "$err"
-  } >&3
-  if [ -n "${VORSANI_WALK_SHOTS:-}" ]; then
-    import -window root "$VORSANI_WALK_SHOTS/failure.png" 2>/dev/null
-  fi
-  kill "$app" "$where_pid" 2>/dev/null
-  exit 1
-}
-
-alive() { kill -0 "$app" 2>/dev/null || fail "the program ended unexpectedly (crash?) while: $*"; }
+start_program
 
 # The titles scroll, so a window is found by its caption read round (rotated text).
 # With a second argument "exact" the caption must read exactly so (a still caption).
@@ -112,46 +98,77 @@ settled() {
   sleep 0.2
 }
 
-# enter <caption>: wait for the screen, make it the active window, and let it settle.
+# The monitors of the screen (xrandr --listmonitors), one "x y w h name" a line.
+monitors() {
+  xrandr --listmonitors 2>/dev/null | awk 'NR > 1 { split($3, g, /[\/x+]/); n = $2; gsub(/[*+]/, "", n); print g[5], g[6], g[1], g[3], n }'
+}
+
+# monitor_of <x> <y> <w> <h>: the monitor ("x y w h name") that holds the rectangle's middle.
+monitor_of() {
+  local cx=$(($1 + $3 / 2)) cy=$(($2 + $4 / 2))
+  monitors | awk -v x="$cx" -v y="$cy" '$1 <= x && x < $1 + $3 && $2 <= y && y < $2 + $4 { print; exit }' | grep .
+}
+
+# play_area <caption>: the screen's play area with its 2-pixel edge lines. The filler where.py
+# gives as the area also holds the room below it, where only the answer box of exercises 1 and 4
+# lies; the filler is 9800 twips high.
+play_area() {
+  local area
+  area=$(place "$1" area) || exit 1
+  echo $area | awk '{ f = $4 * 15 / 9800; printf "%d %d %d %d\n", $1, $2, 800 * f + 2, 560 * f + 2 }'
+}
+
+# fits <caption>: with --fit, the screen lies within the monitor it stands on: the window, its play
+# area, the toolbar's close icon and the answer box of exercises 1 and 4 where the screen has them.
+# Says which monitor and the factor the play area shows.
+fits() {
+  [ -n "$fit" ] || return 0
+  local caption=$1 window monitor area r what
+  window=$(place "$caption" window) || exit 1
+  monitor=$(monitor_of $window) || fail "the screen \"$caption\" ($window) stands on no monitor"
+  inside $window $monitor || fail "the screen \"$caption\" ($window) does not fit its monitor ($monitor)"
+  area=$(play_area "$caption") || exit 1
+  inside $area $monitor || fail "the play area of \"$caption\" ($area) lies outside its monitor ($monitor)"
+  for what in "push button"$'\t'AFSLUITEN text$'\t'"Je antwoord"; do
+    r=$(ask "$caption" "$what")
+    [ "$r" = none ] || inside $r $monitor \
+      || fail "\"${what#*$'\t'}\" of \"$caption\" ($r) lies outside its monitor ($monitor)"
+  done
+  echo "$monitor" >"$work/monitor"
+  step "  fits ${monitor##* } ($(echo $monitor | awk '{ print $3 "x" $4 }')): play area $(echo $area | awk '{ printf "%dx%d at %d,%d, factor %.2f", $3 - 2, $4 - 2, $1, $2, ($4 - 2) / 560 }')"
+}
+
+# moved_off <caption> <monitor>: waits until the screen stands on another monitor; that one.
+moved_off() {
+  local r m
+  for _ in $(seq 1 50); do
+    r=$(ask "$1" window)
+    if [ "$r" != none ] && m=$(monitor_of $r) && [ "$m" != "$2" ]; then echo "$m"; return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+# over_play_area <help caption> <screen caption>: the help window lies on its screen's play area,
+# at the screen's factor (8415 twips wide).
+over_play_area() {
+  local help area f
+  help=$(place "$1" window) || exit 1
+  area=$(play_area "$2") || exit 1
+  inside $help $area || fail "the help window ($help) is not over the play area of \"$2\" ($area)"
+  f=$(echo $area | awk '{ printf "%.2f", ($4 - 2) / 560 }')
+  echo $help | awk -v f="$f" '{ w = 8415 * f / 15; d = $3 - w; exit (d < -3 || d > 3) }' \
+    || fail "the help window ($help) is not at the factor of its screen ($f)"
+  echo $help | awk -v f="$f" '{ printf "%dx%d at %d,%d (factor %s)", $3, $4, $1, $2, f }'
+}
+# enter <caption>: wait for the screen, make it the active window, let it settle, and see that it
+# fits its monitor (with --fit).
 enter() {
   local id
   id=$(wait_for "$1") || fail "no window \"$1\""
   xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id" 2>/dev/null
   settled "$id"
+  fits "$1" || exit 1
   echo "$id"
-}
-
-# ask <caption> <question>...: where.py's answer about the screen of that caption (see where.py).
-ask() {
-  local answer IFS=$'\t'
-  printf '%s\n' "$*" >&5 || fail "where.py is gone: $(cat "$work/where.err")"
-  read -r -t 10 -u 6 answer || fail "where.py did not answer: $*; $(cat "$work/where.err")"
-  echo "$answer"
-}
-
-# where <caption> <question>...: the answer once there is one (within 5 s), else false.
-where() {
-  local answer
-  for _ in $(seq 1 50); do
-    answer=$(ask "$@")
-    [ "$answer" != none ] && { echo "$answer"; return 0; }
-    kill -0 "$app" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
-
-# place <caption> <question>...: as where, but fails the walk when the screen has no such thing.
-place() { where "$@" || fail "no $2 \"${3:-}\" on the screen \"$1\""; }
-
-# middle <x> <y> <w> <h>: the middle of a rectangle, as "x y".
-middle() { echo "$(($1 + $3 / 2)) $(($2 + $4 / 2))"; }
-
-# union <x> <y> <w> <h> <x> <y> <w> <h>: the rectangle round both.
-union() {
-  local l=$(($1 < $5 ? $1 : $5)) t=$(($2 < $6 ? $2 : $6))
-  local r=$(($1 + $3 > $5 + $7 ? $1 + $3 : $5 + $7)) b=$(($2 + $4 > $6 + $8 ? $2 + $4 : $6 + $8))
-  echo "$l $t $((r - l)) $((b - t))"
 }
 
 # point <caption> <question>...: the pointer to the middle of that control.
@@ -218,8 +235,41 @@ settings_shot() {
 }
 
 # --- The name prompt ---------------------------------------------------------------------
+# With --fit: the splash comes on the monitor under the pointer, where the menu will come.
+if [ -n "$fit" ]; then
+  eval "$(xdotool getmouselocation --shell)"
+  pointer_monitor=$(monitor_of "$X" "$Y" 0 0) || fail "the pointer ($X,$Y) is on no monitor"
+  splash=$(wait_for Vorsani exact 50) || fail "no splash screen"
+  splash_rect=$(xwininfo -id "$splash" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+                                              /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }')
+  inside $splash_rect $pointer_monitor \
+    || fail "the splash ($splash_rect) is not on the monitor under the pointer ($pointer_monitor)"
+  step "splash on ${pointer_monitor##* }, the monitor under the pointer"
+fi
+
 prompt=$(wait_for "JE NAAM IS ..." "" 150) || fail "no name prompt"
 step "name prompt shown"
+settled "$prompt"
+shot prompt
+# With --fit: the menu on that monitor too, and the prompt over its middle, once the window
+# manager has maximised it.
+if [ -n "$fit" ]; then
+  settled "$(wait_for "  VORSANI  ")"
+  menu_rect=$(place VORSANI window) || exit 1
+  inside $menu_rect $pointer_monitor || fail "the menu ($menu_rect) is not on the monitor under the pointer ($pointer_monitor)"
+  read -r mx my <<<"$(middle $menu_rect)"
+  centred=
+  for _ in $(seq 1 30); do
+    prompt_rect=$(place "JE NAAM IS ..." window) || exit 1
+    read -r bx by <<<"$(middle $prompt_rect)"
+    if [ $((mx - bx)) -ge -3 ] && [ $((mx - bx)) -le 3 ] && [ $((my - by)) -ge -3 ] && [ $((my - by)) -le 3 ]; then
+      centred=yes; break
+    fi
+    sleep 0.1
+  done
+  [ -n "$centred" ] || fail "the name prompt ($prompt_rect) is not over the middle of the menu ($menu_rect)"
+  step "menu on ${pointer_monitor##* } as well, the name prompt over its middle"
+fi
 xdotool windowactivate --sync "$prompt" 2>/dev/null || xdotool windowfocus --sync "$prompt"
 xdotool type --delay 20 "Testleerling"
 xdotool key Return
@@ -227,7 +277,7 @@ menu=$(enter "  VORSANI  ") || exit 1
 wait_gone "JE NAAM IS ..." || fail "the name prompt stays open"
 # The screens are found by the captions the accessibility tree gives them (the titles scroll).
 playarea=$(place VORSANI area) || exit 1
-step "name typed, main menu shown; its play area $(echo $playarea | awk '{ printf "%dx%d at %d,%d (factor %.2f)", $3, $4, $1, $2, $4 * 15 / 9800 }') on a screen of $(xdotool getdisplaygeometry | tr ' ' x)"
+step "name typed, main menu shown; its play area $(echo $playarea | awk '{ printf "%dx%d at %d,%d (factor %.2f)", $3, $4, $1, $2, $4 * 15 / 9800 }') on a screen of $(xdpyinfo | awk '/dimensions:/ { print $2 }')"
 shot hoofdmenu
 
 # The desktop links the windows to the menu entry through their class.
@@ -310,6 +360,11 @@ settings_shot "OEFENING  1" settings1
 press "OEFENING  1" "push button" "HELP : Uitleg"
 help=$(wait_for "UITLEG  BIJ   VORSANI  -  OEFENING  1") || fail "no help window"
 step "help window for exercise 1 shown"
+if [ -n "$fit" ]; then
+  settled "$help"
+  over=$(over_play_area "UITLEG  BIJ   VORSANI  -  OEFENING  1" "OEFENING  1") || exit 1
+  step "  over the play area: $over"
+fi
 shot help1
 back_to_menu "$ex" "OEFENING  1"
 wait_gone "UITLEG  BIJ" || fail "the help window stays after its screen closed"
@@ -457,24 +512,48 @@ menu=$(enter "  VORSANI  ") || exit 1
 wait_gone "TALMIQ - Uw partner" || fail "the agreement screen stays open"
 step "agreed, menu back"
 
+# --- To the other monitor and back (--move KEY) ------------------------------------------------
+# The teacher moves the menu onto the other monitor with the window manager's key (openbox's
+# MoveResizeTo, the rc of the walk): it is laid out again there at that monitor's factor, and the
+# screens after it come there too. Exercise 1 opens there with a help window over it; moved back,
+# the exercise fits its first monitor again, the help window comes along, and leaving the exercise
+# brings the menu there.
+if [ -n "$move_key" ]; then
+  menu=$(enter "  VORSANI  ") || exit 1
+  from=$(cat "$work/monitor")
+  xdotool key --clearmodifiers "$move_key"
+  to=$(moved_off VORSANI "$from") || fail "the menu did not move off ${from##* } with $move_key"
+  menu=$(enter "  VORSANI  ") || exit 1
+  step "menu moved from ${from##* } to ${to##* } with $move_key"
+  shot moved_menu
+  ex=$(open_exercise 1) || exit 1
+  [ "$(cat "$work/monitor")" = "$to" ] || fail "exercise 1 did not open on ${to##* }, where the menu was"
+  step "exercise 1 opened on ${to##* }, where the menu was"
+  help_caption="UITLEG  BIJ   VORSANI  -  OEFENING  1"
+  press "OEFENING  1" "push button" "HELP : Uitleg"
+  wait_for "$help_caption" >/dev/null || fail "no help window"
+  sleep 0.5
+  over=$(over_play_area "$help_caption" "OEFENING  1") || exit 1
+  step "help window over exercise 1 on ${to##* }: $over"
+  shot moved_help
+  xdotool windowactivate --sync "$ex" 2>/dev/null
+  xdotool key --clearmodifiers "$move_key"
+  back=$(moved_off "OEFENING  1" "$to") || fail "exercise 1 did not move off ${to##* } with $move_key"
+  ex=$(enter "OEFENING  1") || exit 1
+  step "exercise 1 moved back to ${back##* }"
+  sleep 0.5
+  over=$(over_play_area "$help_caption" "OEFENING  1") || exit 1
+  step "its help window came along: $over"
+  shot moved_back
+  back_to_menu "$ex" "OEFENING  1"
+  [ "$(cat "$work/monitor")" = "$back" ] || fail "the menu did not come on ${back##* }, where exercise 1 was"
+  step "exercise 1 left; the menu on ${back##* }, where the exercise was"
+fi
+
 # --- The farewell screen, and the end -------------------------------------------------------
 press VORSANI "push button" AFSLUITEN
 wait_for "  VORSANI" exact >/dev/null || fail "no farewell screen"
-farewell=$(date +%s.%N)
 step "farewell screen shown"
 shot farewell
-for _ in $(seq 1 50); do
-  if ! kill -0 "$app" 2>/dev/null; then
-    wait "$app"; code=$?
-    step "program ended $(echo "$(date +%s.%N) - $farewell" | bc | cut -c1-4) s after the farewell appeared"
-    [ "$code" -eq 0 ] || fail "program ended with code $code"
-    # Quiet notices the program or Qt may give on a machine without sound or a session.
-    unknown=$(grep -v -e '^vorsani: music silent' -e 'XDG_RUNTIME_DIR' -e 'propagateSizeHints' \
-                      -e '^PulseAudioService: pa_context_connect() failed' -e '^$' "$err")
-    [ -z "$unknown" ] || fail "unexpected lines on standard error: $unknown"
-    echo "desktop walk passed"
-    exit 0
-  fi
-  sleep 0.1
-done
-fail "program still running 5 s after the farewell"
+ends_after_farewell
+echo "desktop walk passed"

@@ -11,6 +11,7 @@ else the one with the shortest name that holds it: an exercise rather than its h
 what is wanted there. NAME is a control's whole name, or with a leading ~ a regular expression the
 whole name must match; an empty ROLE is any role.
 
+    window                   the window itself (its inner area, as the program sees it)
     area                     the play area (the window's first filler)
     ROLE  NAME  [N]          the Nth (from 1, default 1) showing control of that role and name
     name  ROLE  NAME  [N]    that control's name
@@ -110,6 +111,8 @@ def answer(program, fields):
     if window is None:
         return 'none'
     what = fields[1:]
+    if what == ['window']:
+        return rect(window) or 'none'
     if what == ['area']:
         area = next((o for o in walk(window) if safe(o.get_role_name) == 'filler'), None)
         return (area and rect(area)) or 'none'

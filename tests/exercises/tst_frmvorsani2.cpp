@@ -1,5 +1,6 @@
 #include "BadPictures.h"
 #include "DataFailure.h"
+#include "Drops.h"
 #include "Finders.h"
 #include "Folders.h"
 #include "Installed.h"
@@ -99,10 +100,8 @@ QPoint textOrigin(const QLabel *label)
     return label->pos() + QPoint(label->margin(), label->margin());
 }
 
-// A real drag: a press on `from` and a move past the drag distance start the label's own QDrag.
-// The offscreen platform has no drag loop (exec returns at once), so its data is then carried to
-// `to` as the window system would: enter, move and drop events at the target's centre, given to the
-// target or the nearest widget above it that takes drops. False when no drag started.
+// A real drag: a press on `from` and a move past the drag distance start the label's own QDrag,
+// whose data is then carried to `to` (fakes::carryDrop). False when no drag started.
 bool tryDrag(QWidget *from, QWidget *to, Qt::MouseButton button = Qt::LeftButton)
 {
     const QPoint start = from->rect().center();
@@ -112,25 +111,7 @@ bool tryDrag(QWidget *from, QWidget *to, Qt::MouseButton button = Qt::LeftButton
     std::unique_ptr<QDrag> drag(from->findChild<QDrag *>());
     if (!drag)
         return false;
-
-    QWidget *target = to;
-    while (target && !target->acceptDrops())
-        target = target->parentWidget();
-    if (!target)
-        return true; // nothing takes drops there: the drag ends without a drop
-    const QPoint at = to->mapTo(target, to->rect().center());
-    const Qt::DropActions actions = drag->supportedActions();
-    QMimeData *mime = drag->mimeData();
-    QDragEnterEvent enter(at, actions, mime, button, {});
-    QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted())
-        return true;
-    QDragMoveEvent move(at, actions, mime, button, {});
-    QApplication::sendEvent(target, &move);
-    if (!move.isAccepted())
-        return true;
-    QDropEvent drop(at, actions, mime, button, {});
-    QApplication::sendEvent(target, &drop);
+    fakes::carryDrop(drag.get(), to, button);
     return true;
 }
 

@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(window->pos(), QPoint(10, 10));
         window->tmrVeld_Timer();
         QVERIFY(!sluiten->isHidden());
-        QCOMPARE(window->pos(), QPoint(200, 160)); // back in its place for the next pass
+        QCOMPARE(window->geometry().topLeft(), QPoint(200, 160)); // back in its place for the next pass
         window->tmrVeld_Timer();
         QVERIFY(!sluiten->isHidden());
         QTest::mouseClick(sluiten, Qt::LeftButton);
@@ -245,7 +245,7 @@ private slots:
         QTRY_VERIFY(window.isNull());
     }
 
-    // A help window stands 3000,2400 twips from the top left of the play area of its screen,
+    // A help window's inside stands 3000,2400 twips from the top left of the play area of its screen,
     // wherever a large window keeps that play area, and comes back there at every new pass.
     // The screen is made larger than designed, so it keeps its play area off its top left.
     void opensOnThePlayArea_data()
@@ -277,11 +277,11 @@ private slots:
         if (screenSize.width() > 800)
             QVERIFY(stage->pos() != QPoint(0, 0)); // else the test proves nothing about the place
         const QPoint place = stage->mapToGlobal(QPoint(0, 0)) + twPoint(3000, 2400);
-        QCOMPARE(help->pos(), place);
+        QCOMPARE(help->geometry().topLeft(), place); // its inside, whatever the frame round it
         help->move(5, 5); // dragged away by the pupil
         for (int tick = 0; tick < help->scroll().passLength(); ++tick)
             help->tmrVeld_Timer();
-        QCOMPARE(help->pos(), place);
+        QCOMPARE(help->geometry().topLeft(), place);
     }
 
     // Without "Sluiten" there is no way out during the first pass: the window manager's close

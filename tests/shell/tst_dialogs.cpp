@@ -1,4 +1,6 @@
 #include "Dialogs.h"
+#include "GrowingStyle.h"
+#include "Look.h"
 #include "Finders.h"
 #include "Twips.h"
 
@@ -6,11 +8,19 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMoveEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+
+#ifdef VORSANI_HAVE_PLATFORM_INPUT
+#include <qpa/qwindowsysteminterface.h>
+#endif
 
 #include <cmath>
 #include <functional>
@@ -200,6 +210,120 @@ private slots:
             dialogs().message(behind.window, QStringLiteral("LET OP"), QStringLiteral("Een bericht"),
                               Dialogs::Icon::Information);
         QVERIFY(cameBack);
+    }
+
+    // The name prompt over a menu that the window manager maximises meanwhile: the box stays over
+    // the window's middle as it grows and moves, also when the window manager's first placement
+    // comes late, of a place asked before the window grew; once the pupil has moved the box it
+    // stays where the pupil put it.
+    void boxStaysOverItsGrowingWindow()
+    {
+        Behind behind;
+        behind.window->setGeometry(100, 80, 640, 480);
+        const auto offCentre = [&](QDialog *box) {
+            return (box->geometry().center() - behind.window->geometry().center()).manhattanLength();
+        };
+        // What the window system reports of the box, as it reports it.
+        const auto reported = [](QDialog *box, QPoint at) {
+            const QPoint before = box->pos();
+            box->move(at);
+            QMoveEvent moved(at, before);
+            QSpontaneKeyEvent::setSpontaneous(&moved);
+            qApp->notify(box, &moved);
+        };
+        int first = -1, lateFirstPlacement = -1, grown = -1, afterThePupil = -1;
+        QPoint putByThePupil(-1, -1), whereItStays;
+        whenWaiting(QStringLiteral("inputBox"), [&](QDialog *box) {
+            first = offCentre(box);
+            behind.window->setGeometry(0, 20, 1366, 748); // maximised
+            reported(box, QPoint(290, 200)); // the first placement, of a place asked before
+            lateFirstPlacement = offCentre(box);
+            behind.window->setGeometry(0, 40, 1366, 728);
+            grown = offCentre(box);
+            putByThePupil = QPoint(10, 10);
+            reported(box, putByThePupil);
+            behind.window->setGeometry(0, 0, 1366, 768);
+            whereItStays = box->pos();
+            box->reject();
+        });
+        dialogs().prompt(behind.window, QStringLiteral("JE NAAM IS ..."), QStringLiteral("Naam"));
+        QVERIFY2(first >= 0 && first <= 3, qPrintable(QString::number(first)));
+        QVERIFY2(lateFirstPlacement <= 3, qPrintable(QString::number(lateFirstPlacement)));
+        QVERIFY2(grown <= 3, qPrintable(QString::number(grown)));
+        QCOMPARE(whereItStays, putByThePupil);
+    }
+
+    // A window system that gives the keyboard to the window clicked beside a waiting box (sway):
+    // the box takes it back, and what the pupil types next lands in the box.
+    void keyboardComesBackToTheBox()
+    {
+#ifndef VORSANI_HAVE_PLATFORM_INPUT
+        QSKIP("needs Qt's platform headers (qt6-base-private-dev)");
+#else
+        Behind behind;
+        bool cameBack = false;
+        QString typed;
+        whenWaiting(QStringLiteral("inputBox"), [&](QDialog *box) {
+            box->activateWindow();
+            if (QTest::qWaitForWindowActive(box)) {
+                // As the window system says it: the window clicked has the keyboard now.
+                QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+                    behind.window->windowHandle());
+                cameBack = QTest::qWaitFor([box] { return QGuiApplication::focusWindow() == box->windowHandle(); }, 2000);
+                for (char c : {'N', 'o', 'o', 'r'}) // through the window that has the keyboard
+                    QTest::keyClick(QGuiApplication::focusWindow(), c);
+                typed = static_cast<QInputDialog *>(box)->textValue();
+            }
+            box->reject();
+        });
+        dialogs().prompt(behind.window, QStringLiteral("JE NAAM IS ..."), QStringLiteral("Naam"));
+        QVERIFY(cameBack);
+        QCOMPARE(typed, QStringLiteral("Noor"));
+#endif
+    }
+
+    // On a 4K screen (factor 3.3) the buttons of the boxes have room round their text, and room
+    // between them and the box's edge, as at the designed size ("OK" filled its button and touched
+    // the box's edge before the style grew with the factor).
+    void buttonsHaveRoomAtALargeFactor_data()
+    {
+        QTest::addColumn<bool>("prompt");
+        QTest::newRow("message box") << false;
+        QTest::newRow("name prompt") << true;
+    }
+    void buttonsHaveRoomAtALargeFactor()
+    {
+        QFETCH(bool, prompt);
+        const QString before = QApplication::style()->name();
+        const auto restore = qScopeGuard([&] {
+            QApplication::setStyle(before);
+            setFitFactor(1.0);
+            QApplication::setFont(QFont());
+        });
+        installGrowingStyle();
+        setFitFactor(3.3);
+        QApplication::setFont(Font::arial(9)); // as the program sets it at its factor
+        const int buttonMargin = QApplication::style()->pixelMetric(QStyle::PM_ButtonMargin);
+        const int boxMargin = QApplication::style()->pixelMetric(QStyle::PM_LayoutRightMargin);
+        QStringList crowded;
+        whenWaiting(prompt ? QStringLiteral("inputBox") : QStringLiteral("messageBox"), [&](QDialog *box) {
+            for (QPushButton *button : box->findChildren<QPushButton *>()) {
+                const int text = button->fontMetrics().horizontalAdvance(button->text().remove(QLatin1Char('&')));
+                const QRect inBox(button->mapTo(box, QPoint(0, 0)), button->size());
+                if (button->width() - text < 2 * buttonMargin)
+                    crowded << button->text() + QStringLiteral(": no room round the text");
+                if (box->width() - inBox.right() - 1 < boxMargin || box->height() - inBox.bottom() - 1 < boxMargin)
+                    crowded << button->text() + QStringLiteral(": at the box's edge");
+            }
+            box->reject();
+        });
+        if (prompt)
+            dialogs().prompt(nullptr, QStringLiteral("JE NAAM IS ..."), QStringLiteral("Vul even je naam in."));
+        else
+            dialogs().message(nullptr, QStringLiteral("OEPS ! EEN FOUTJE !"), QStringLiteral("Een bericht"),
+                              Dialogs::Icon::Exclamation);
+        QVERIFY2(buttonMargin > 10 && boxMargin > 20, "the style did not grow"); // else this proves nothing
+        QVERIFY2(crowded.isEmpty(), qPrintable(crowded.join(QStringLiteral("; "))));
     }
 
     // Without a window the box waits over the middle of the screen.

@@ -4,20 +4,33 @@
 # says to a debug log. Needs no desktop session, no stdin and no speech server; works as root.
 # Everything started here is stopped when the command ends.
 #
-# Usage: session.sh [--orca LOG] [--size WxH] -- command [args...]
-#   --orca LOG   start Orca with speech off and its debug log at LOG ("SPEECH OUTPUT:" lines)
+# Usage: session.sh [--orca LOG] [--size WxHxD] [--monitors LIST] [--openbox-rc FILE]
+#                   [--pointer-on NAME] [--sway] -- command [args...]
+#   --orca LOG         start Orca with speech off and its debug log at LOG ("SPEECH OUTPUT:" lines)
+#   --size WxHxD       the virtual screen (with --sway: the compositor's one output, WxH)
+#   --monitors LIST    monitors in the one X screen, as a teacher's laptop beside a projector gives
+#                      them: "name:WxH+X+Y,..." (xrandr --setmonitor), the first one the primary
+#   --openbox-rc FILE  openbox with that configuration (where it places new windows, keys)
+#   --pointer-on NAME  the pointer starts in the middle of that monitor
+#   --sway             a headless Wayland compositor (sway) with XWayland and a mouse
+#                      (a11y/wayland_pointer.py) instead of Xvfb and openbox; the command also
+#                      sees WAYLAND_DISPLAY (a path) and SWAYSOCK, and DISPLAY is XWayland's
 # The command sees DISPLAY, DBUS_SESSION_BUS_ADDRESS and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
 set -u
-orca_log= size=1024x768x24
+orca_log= size=1024x768x24 monitors= openbox_rc= pointer_on= sway=
 while [ $# -gt 0 ]; do
   case $1 in
     --orca) orca_log=$(realpath -m "$2"); shift 2 ;;
     --size) size=$2; shift 2 ;;
+    --monitors) monitors=$2; shift 2 ;;
+    --openbox-rc) openbox_rc=$(realpath "$2"); shift 2 ;;
+    --pointer-on) pointer_on=$2; shift 2 ;;
+    --sway) sway=yes; shift ;;
     --) shift; break ;;
     *) break ;;
   esac
 done
-[ $# -gt 0 ] || { echo "usage: $0 [--orca LOG] [--size WxHxD] -- command [args...]" >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: $0 [--orca LOG] [--size WxHxD] [--monitors LIST] [--openbox-rc FILE] [--pointer-on NAME] [--sway] -- command [args...]" >&2; exit 2; }
 
 work=$(mktemp -d /tmp/vorsani-a11y.XXXXXX)
 pids=()
@@ -46,20 +59,108 @@ export GSETTINGS_BACKEND=memory NO_AT_BRIDGE=0 GTK_A11Y=atspi
 # A free display number, chosen by Xvfb itself (it takes the first one whose lock it can make), so
 # that sessions started side by side (ctest -j) never race for one. It writes the number once it
 # accepts connections.
-Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-n=
-for _ in $(seq 1 100); do
-  n=$(head -n 1 "$work/display" 2>/dev/null)
-  [ -n "$n" ] && break
-  kill -0 "${pids[-1]}" 2>/dev/null || break
-  sleep 0.1
-done
-[ -n "$n" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=:$n
-if command -v openbox >/dev/null; then
-  openbox >/dev/null 2>&1 &
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   pids+=($!)
+  local n=
+  for _ in $(seq 1 100); do
+    n=$(head -n 1 "$work/display" 2>/dev/null)
+    [ -n "$n" ] && break
+    kill -0 "${pids[-1]}" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -n "$n" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+  export DISPLAY=:$n
+}
+
+# The monitors, before the window manager starts (openbox reads them once, as Xinerama heads).
+# The first takes over the screen's own output, so that the whole screen is no monitor as well.
+set_monitors() {
+  local spec name geometry w h x y output=screen primary='*'
+  IFS=, read -r -a spec <<<"$monitors"
+  for one in "${spec[@]}"; do
+    name=${one%%:*} geometry=${one#*:}
+    IFS='x+' read -r w h x y <<<"$geometry"
+    # Sizes in millimetres at 96 dots an inch, as Xvfb reports its screen.
+    xrandr --setmonitor "$primary$name" "$w/$((w * 254 / 960))x$h/$((h * 254 / 960))+$x+$y" "$output" \
+      >/dev/null || { echo "xrandr --setmonitor $one failed" >&2; exit 1; }
+    output=none primary=
+  done
+}
+
+# The pointer in the middle of the named monitor.
+pointer_to() {
+  local geometry
+  geometry=$(xrandr --listmonitors | awk -v name="$1" '$2 ~ "^[*+]*" name "$" { print $3 }')
+  [ -n "$geometry" ] || { echo "no monitor $1" >&2; exit 1; }
+  IFS='/x+' read -r w _ h _ x y <<<"$geometry"
+  xdotool mousemove $((x + w / 2)) $((y + h / 2))
+}
+
+start_openbox() {
+  command -v openbox >/dev/null || return 0
+  openbox ${openbox_rc:+--config-file "$openbox_rc"} >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  # Ready once it has claimed the screen as its window manager.
+  for _ in $(seq 1 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+}
+
+# sway on no hardware, drawing in memory, with XWayland started at once. A window that asks for
+# the keyboard (xdg-activation) gets it, as on GNOME and KDE; sway by default only marks it urgent.
+# sway refuses to run as root (it could not drop the rights), so as root it runs as nobody, in
+# folders of its own, and lets this user into its XWayland (which admits only its own user
+# otherwise).
+start_sway() {
+  local output=${size%x*} runtime=$work/sway-run as=()
+  [[ $size == *x*x* ]] || output=$size
+  mkdir -p "$runtime" "$work/sway"
+  chmod 700 "$runtime"
+  if [ "$(id -u)" = 0 ]; then
+    chmod 711 "$work"
+    chown nobody: "$runtime" "$work/sway"
+    as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  fi
+  cat >"$work/sway/config" <<EOF
+output HEADLESS-1 resolution $output position 0 0
+xwayland force
+focus_follows_mouse no
+focus_on_window_activation focus
+exec sh -c 'xhost +si:localuser:$(id -un) >/dev/null; printenv DISPLAY >$work/sway/display'
+EOF
+  env XDG_RUNTIME_DIR="$runtime" HOME="$work/sway" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
+      WLR_RENDERER=pixman "${as[@]}" sway -c "$work/sway/config" >"$work/sway.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 1 100); do
+    [ -s "$work/sway/display" ] && break
+    kill -0 "${pids[-1]}" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -s "$work/sway/display" ] || { echo "sway did not start" >&2; cat "$work/sway.log" >&2; exit 1; }
+  export DISPLAY=$(cat "$work/sway/display")
+  local socket
+  socket=$(ls "$runtime"/wayland-* 2>/dev/null | grep -v lock | head -n 1)
+  export WAYLAND_DISPLAY=$socket SWAYSOCK=$(ls "$runtime"/sway-ipc.*.sock | head -n 1)
+  # A mouse, which sway's own cursor commands then move and click (swaymsg seat - cursor).
+  /usr/bin/python3 "$(dirname "$0")/wayland_pointer.py" "$work/pointer" >"$work/pointer.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 1 50); do
+    [ -s "$work/pointer" ] && return 0
+    kill -0 "${pids[-1]}" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "no mouse on sway" >&2; cat "$work/pointer.log" >&2; exit 1
+}
+
+if [ -n "$sway" ]; then
+  start_sway
+else
+  start_xvfb
+  [ -n "$monitors" ] && set_monitors
+  start_openbox
+  [ -n "$pointer_on" ] && pointer_to "$pointer_on"
 fi
 
 # The session bus.

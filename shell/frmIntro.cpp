@@ -124,6 +124,11 @@ void frmIntro::Timer1_Timer()
     host.MuziekAanUit();
 
     QWidget *menu = navigator().openMenu();
+    // The menu covers the splash where the newest window comes on top; a compositor that keeps
+    // small fixed windows above full ones (sway) would show the splash over the menu until the
+    // name is typed. So it goes out of sight now, and closes when the step ends.
+    if (menu && menu->isVisible())
+        hide();
 
     const std::optional<QString> answer = dialogs().prompt(menu, promptTitle(), promptText());
     pupil().Naam = NaamUitAntwoord(answer);

@@ -139,7 +139,7 @@ private slots:
         intro->show();
         intro->Timer1_Timer();
         QVERIFY(clicked);
-        QCOMPARE(shownWhileWaiting, (QStringList{"frmIntro", "frmMenu"}));
+        QCOMPARE(shownWhileWaiting, QStringList{"frmMenu"}); // the splash out of sight, not over the menu
         QCOMPARE(helpWindows, 0);
         QCOMPARE(pupil().Oefening, 0);
         QCOMPARE(pupil().Naam, QStringLiteral("Noor"));

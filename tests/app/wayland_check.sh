@@ -111,6 +111,8 @@ step "splash shown: ${splash% *}"
 prompt=$(wait_for "JE NAAM IS ...") || fail "no name prompt"
 menu=$(wait_for "  VORSANI  ") || fail "no menu"
 step "menu shown (${menu##* }: $(echo $menu | awk '{ print $3 "x" $4 " at " $1 "," $2 }')) and the name prompt over it"
+# sway keeps a small fixed window (the splash) above a full one: the splash must be gone by now.
+wait_gone Vorsani exact || fail "the splash stays over the menu while the name prompt waits"
 shot prompt
 
 # No keyboard to a blocked screen: a click on the menu beside the prompt, then the name typed.

@@ -89,10 +89,15 @@ private slots:
         QPointer<frmIntro> intro = new frmIntro;
         intro->show();
         auto *timer1 = intro->findChild<QTimer *>("Timer1");
+        QWidget menu;
+        menu.show();
+        m_fakes->navigator.menu = &menu;
         bool timerQuiet = false;
+        bool splashAway = false;
         m_fakes->dialogs.whilePrompting = [&] {
             // However long the pupil takes, the timer does not come back into the step.
             timerQuiet = !timer1->isActive();
+            splashAway = !intro->isVisible(); // nothing of the splash over the menu
             intro->Timer1_Timer();
             QCoreApplication::processEvents();
         };
@@ -100,6 +105,7 @@ private slots:
         intro->Timer1_Timer();
 
         QVERIFY(timerQuiet);
+        QVERIFY(splashAway);
         QCOMPARE(m_fakes->dialogs.prompts.size(), 1);
         QCOMPARE(m_fakes->navigator.roads, QStringList{"menu"});
         QCOMPARE(m_fakes->music.calls.count(QStringLiteral("StartMuziek")), 1);

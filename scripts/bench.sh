@@ -19,13 +19,15 @@
 #   - resident and anonymous memory with the first menu, after the first trip through the four
 #     exercises and after ten;
 #   - CPU of the program and of the X server with twenty help windows open on the menu;
+#   - how early or late the screens' timers fire (splash, farewell, title, pictures, help:
+#     tools/measure/timer_pace, built with the tests);
 #   - the numeral engine per call beside python3-roman.
 #   scripts/bench.sh [build folder] [seconds per CPU figure]
 # The build needs -DVORSANI_BENCHMARKS=ON. VORSANI_PROGRAM=path measures another vorsani binary
 # (put it in the build's program folder: it finds Beeld, Data and Geluid beside itself);
 # BENCH_ROUNDS sets the start rounds (default 15); BENCH_DISPLAY=n picks the screen's number;
 # BENCH_SMAPS=folder keeps the program's mappings at each memory figure of the trips;
-# BENCH_PARTS picks parts (words of: start startup music effect memory trips help engine; default
+# BENCH_PARTS picks parts (words of: start startup music effect memory trips help timers engine; default
 # all). BENCH_QUOTA=30 runs the program and the bare window on one core (CPU 0) at that share of it,
 # as on a slow school PC: in a cgroup of their own (systemd-run where systemd runs, else the cgroup
 # file system, v2 or v1; as root).
@@ -35,6 +37,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 if [[ -z "${BENCH_INNER:-}" ]]; then
   build="$(cd "${1:-$root/build}" && pwd)"
   cmake --build "$build" -j2 --target vorsani bench_bare bench_numerals xprobe effect_latency >/dev/null
+  cmake --build "$build" -j2 --target timer_pace >/dev/null 2>&1 || true # only with the tests
   [[ -n "${VORSANI_PROGRAM:-}" ]] && export VORSANI_PROGRAM="$(realpath "$VORSANI_PROGRAM")"
   export BENCH_INNER=1 BENCH_BUILD="$build" BENCH_SECONDS="${2:-30}" BENCH_ROOT="$root"
   display=(-a)
@@ -47,7 +50,7 @@ if [[ -z "${BENCH_INNER:-}" ]]; then
 fi
 
 build=$BENCH_BUILD seconds=$BENCH_SECONDS rounds=${BENCH_ROUNDS:-15}
-parts=" ${BENCH_PARTS:-start startup music effect memory trips help engine} "
+parts=" ${BENCH_PARTS:-start startup music effect memory trips help timers engine} "
 part() { [[ $parts == *" $1 "* ]]; }
 program=${VORSANI_PROGRAM:-$build/program/vorsani}
 bare=$build/bench/bench_bare
@@ -432,6 +435,16 @@ if part help; then
   stop_program
 fi
 
+# --- The timers of the screens, each watched from the opening of its window -----------------
+if part timers; then
+  pace=$build/tools/measure/timer_pace
+  if [[ -x $pace ]]; then
+    timers=$("${confined[@]}" "$pace" 2>/dev/null) || timers="n/a (timer_pace failed)"
+  else
+    timers="n/a ($pace not built: configure with BUILD_TESTING=ON)"
+  fi
+fi
+
 # --- The engine per call, beside python3-roman on the same numbers ----------------------------
 if part engine; then
   if ! /usr/bin/python3 -c 'import roman' 2>/dev/null; then
@@ -500,6 +513,10 @@ if part help; then
   printf '%-44s %12s %%   X server %s %%  (%s MiB resident; %s windows found)\n' "CPU, twenty help windows opened on the menu" "$cpu_help20" "$x_help20" "$help_rss" "$help_windows"
 fi
 echo "(CPU: median of three $seconds s windows from the threads' run times; ping = the window manager's ping to every window, every 5 ms)"
+if part timers; then
+  echo
+  echo "$timers"
+fi
 if part engine; then
   echo
   echo "numeral engine, per call (python3-roman on the same 3999 numbers: toRoman $py_to, fromRoman $py_from)"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 TALMIQ
+// SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 // The yardstick for start-up, memory and idle CPU: an empty maximised Qt Widgets window and
 // nothing else. bench.sh measures it beside the program in the same run.
 //   bench_bare [--stall MS]

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 TALMIQ
+// SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 // How soon a sound effect of the memory game is heard after the program asks for it, through the
 // program's own effect player (MediaSoundPlayer and the sound server), as bench.sh runs it
 // with a private PulseAudio server and a null sink:

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 # CPU share of one scrolling help window: runs help_demo under a private Xvfb with openbox
 # for a while and reads the process's user and system time from /proc.
 #   bench/help_cpu.sh [build folder] [seconds]

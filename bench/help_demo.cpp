@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 TALMIQ
+// SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 // Shows one help window as the pupil sees it. Used for screenshots and for measuring the
 // CPU share of a scrolling window; not part of the program.
 //   help_demo [kind 0-5] [--ticks N] [--shot file.png] [--quit-after seconds] [--screen]

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 TALMIQ
+// SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 // Watches a program on the X server from outside, as the desktop sees it: when each of its
 // windows is first mapped, and, with --ping, how long its interface thread takes to answer the
 // window manager's ping (_NET_WM_PING), sent every 5 ms to every mapped window of the program.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 TALMIQ
+// SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 // The data-line reader on any file a teacher could save: no crash, and a line is either whole and
 // of its file's form, or refused with what is wrong and where.
 #include "DataFile.h"

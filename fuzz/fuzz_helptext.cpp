@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 TALMIQ
+// SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 // The help-file reader on any bytes: decoding and splitting never crash, and never give more
 // lines than a window holds.
 #include "HelpText.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 TALMIQ
+// SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 // The numeral engine on any text: no crash, no sanitizer report, and whatever the rule check
 // accepts reads back unchanged through both conversions.
 #include "Numerals.h"

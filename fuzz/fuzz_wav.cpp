@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 TALMIQ
+// SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 // Sound decoding on any bytes: nothing or a sound whose length matches its samples and the cap.
 #include "MediaSoundPlayer.h"
 

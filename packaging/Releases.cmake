@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 # The releases as debian/changelog writes them down, newest first: every entry adds one, and a
 # new program version is an entry with a new version before the "-".
 #

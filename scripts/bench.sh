@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 # What the program costs beside what a bare Qt Widgets window costs, measured in one run on a
 # private Xvfb screen (800 x 600, the designed size) with openbox, a session bus and, when it can be
 # started, a private PulseAudio server with a null sink standing in for a sound card:

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 # Builds the libFuzzer targets with clang (AddressSanitizer, UBSan) into build-fuzz and runs each
 # for the given number of seconds (default 600), starting from the seed corpus in fuzz/corpus.
 # New inputs are kept in build-fuzz/corpus; a crash is written as build-fuzz/crash-<target>-*.

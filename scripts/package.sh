@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 # Makes the Debian package the one way there is: the source package from the files git tracks or
 # would add (as they are in the work tree), built by dpkg-buildpackage into build/deb/ or the
 # folder given: vorsani_<version>.dsc with its two tarballs, vorsani_<version>_<arch>.deb, the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 # A private PulseAudio server with a null sink, so that the program and its tests have an audio
 # device on a machine without a sound card, as on a school PC. Sourced by test.sh and bench.sh:
 #   source scripts/pulse.sh

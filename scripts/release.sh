@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 # Makes a release: a new entry at the top of debian/changelog (the older ones stay), committed
 # and tagged v<package version>. The program's version, the AppStream releases and the manual
 # page's date are read from the changelog by the build.
@@ -8,7 +10,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 if (($# < 2)); then
-  sed -n 's/^# \{0,1\}//;2,/^set /{/^set /d;p}' "${BASH_SOURCE[0]}" >&2
+  sed -n '/SPDX-/d;s/^# \{0,1\}//;2,/^set /{/^set /d;p}' "${BASH_SOURCE[0]}" >&2
   exit 2
 fi
 version=$1

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 # Installs the Debian packages that are missing, then configures and builds into build/.
 # Safe to run again: it installs nothing that is there and rebuilds only what changed.
 # The caller may name the sections of scripts/packages.txt it needs in the array

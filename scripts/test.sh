@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 # Set up, build and run every test; then once more under AddressSanitizer and UBSan.
 # The music runs into a private sound server with a null sink when one can be started.
 set -euo pipefail

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 TALMIQ
+// SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 #include "FreedMemory.h"
 
 #include <cstdlib> // says which C library this is: __GLIBC__ is not the compiler's own

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 # Makes the three screenshots the AppStream metadata names, at the designed size of 800 x 600,
 # by walking the real program through on a virtual screen (tests/app/desktop_check.sh).
 # They are published under <VORSANI_URL_OPEN>vorsani/ with the same names.

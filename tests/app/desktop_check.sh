@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 # A pupil's walk through every screen of the real program on a virtual screen:
 # the name prompt, the four exercises (one move each), a help window, the music chooser,
 # the rules and the converter, the agreement screen, and out through the farewell screen.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 TALMIQ
+// SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 // Every reader of a file beside the program, against what may lie there in its place: a FIFO (whose
 // open would wait for a writer for ever), a link to /dev/zero (which never ends), a folder and a
 // file far too large. Each must do what it does for a missing file, at once.

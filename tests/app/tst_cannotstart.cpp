@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 TALMIQ
+// SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 // The real program where it cannot run: it ends at once, with status 1 and one line on standard
 // error that says why, instead of Qt's abort ("Reinstalling the application may fix this problem.")
 // or a splash that waits for ever.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 TALMIQ
+// SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 // Every word a pupil can meet is Dutch, Qt's own included: the context menus of the text boxes, the
 // buttons of the name prompt and the message boxes, on every screen.
 #include "AppNavigator.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 # What every walk through the real program shares, whatever the desktop (sourced by
 # desktop_check.sh on X11 and wayland_check.sh on sway): the program started from its own folder,
 # where.py beside it to tell where the program put each control, the walk's steps and failures, and

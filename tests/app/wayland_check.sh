@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 # The program on a Wayland desktop: sway on no hardware (a11y/session.sh --sway), the program
 # natively (--native: Qt's Wayland plugin) or as a Wayland desktop with XWayland starts it (the
 # program then chooses XWayland itself). A short walk: the splash, the menu and the name prompt;

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 """Where the real program's controls are on the screen, as its accessibility tree (AT-SPI) gives
 them, so that the desktop walk clicks where the program itself put them. Run inside
 tests/app/a11y/session.sh, beside the program.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 TALMIQ
+// SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 // Every picture, data file, tune and sound effect the program names must lie in the
 // built program folder and really be what its name says, so a pupil never meets an
 // empty picture area, a silent menu or a game without sounds.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 TALMIQ
+// SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 // Every exercise opened over a broken data file, as a pupil would meet it: either the screen
 // opens whole, or a Dutch message says what is wrong and the road goes back to the menu.
 // Never a crash, a hang or a half-filled screen.

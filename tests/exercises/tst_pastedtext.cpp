@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 TALMIQ
+// SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 // Text of every script pasted where a pupil types: the converter's box and the answer boxes of
 // exercises 1 and 4. The converter takes a paste only when it is a number its direction can hold,
 // and says so otherwise; an answer box keeps what was pasted (up to its limit) and judges it as any

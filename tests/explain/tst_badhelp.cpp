@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 TALMIQ
+// SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 // A help window over help files nobody meant to ship: it opens, scrolls at its pace and can be
 // closed, whatever the file holds. (Reading missing, empty, long and Windows-1252 files line by
 // line is checked in tst_help; here the whole window lives through them.)

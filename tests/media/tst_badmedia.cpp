@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 TALMIQ
+// SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 // A soundfont that is missing or is no soundfont: the music stays silent, says so once on
 // standard error, and the music buttons go on working. (Tracks that are no MIDI, a missing Geluid
 // folder and sounds that are no sound are checked in tst_fluidplayer, tst_muziekhost, tst_geluid.)

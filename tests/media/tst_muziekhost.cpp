@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 TALMIQ
+// SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 #include "FakePlayer.h"
 #include "Fixtures.h"
 #include "FluidPlayer.h"

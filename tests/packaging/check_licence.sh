@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 # LICENSE and the licence text of debian/copyright are the agreement the program shows, with the
 # default addresses of the build: the same words in the same order.
 # Usage: check_licence.sh <source dir>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 # The Debian package as scripts/package.sh makes it with dpkg-buildpackage:
 # - reproducible: a second build, from a copy of the source in another folder with other file
 #   times, time zone, locale and umask, gives the same files byte for byte;

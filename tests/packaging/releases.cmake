@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 # The releases read from a changelog: a table of changelogs and what the metadata, the manual
 # page and the version get from each.
 # Usage: cmake -DSOURCE=<source dir> -DWORK=<scratch folder> -P releases.cmake

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 TALMIQ
+// SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 // What the shell does with input nobody planned for: pictures that are not pictures, and names
 // no child would type but someone will paste.
 #include "Finders.h"

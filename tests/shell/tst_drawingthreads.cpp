@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 TALMIQ
+// SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 // When no thread can start any more (the address space used up, as under ulimit -v on a thin
 // client): Qt's drawing, scaling and converting, which hand their pieces to Qt's pool and wait for
 // them, go on with the threads kept from the start, and the program's own workers do without. The

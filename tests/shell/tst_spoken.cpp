@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 TALMIQ
+// SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 // What a screen reader is given to say: a Roman numeral letter by letter, everything else as it is.
 #include "Accessible.h"
 #include "Announcer.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 """Drawing kit for Vorsani's pictures: small functions that return SVG fragments.
 
 Every picture shares this palette and these figures, so the whole program keeps one

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 # Rebuilds every picture of the program from its drawing code:
 # the SVG sources in tools/art/src, then the GIF/JPEG files in assets/Beeld and the
 # PNG files stored with the screens in shell/resources.

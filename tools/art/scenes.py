@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 """The pictures of Vorsani, each composed from the drawing kit in artlib.
 
 Each scene returns (width, height, defs, body) in 1x pixels of the area that shows it.

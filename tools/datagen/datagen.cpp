@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 TALMIQ
+// SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 // Writes the exercise data files Data/vorsani.txt and Data/vorsani2.txt.
 //
 //   datagen <folder>     (normally assets/Data of the source tree)

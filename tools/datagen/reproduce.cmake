@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 # Runs the generator into a fresh folder and compares with the shipped data files.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})

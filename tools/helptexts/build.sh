@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 # Turns the help texts (kept here in UTF-8 so they are easy to edit) into the files that
 # ship in Data: Windows-1252 with CR LF line ends.
 set -euo pipefail

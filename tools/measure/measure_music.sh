@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 # Builds the music measuring program in a build of its own and plays a track for 20 s,
 # once with samples loaded on demand and once with the whole soundfont loaded.
 set -eu

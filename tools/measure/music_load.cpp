@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 TALMIQ
+// SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 // Plays one track through the program's own FluidSynth player for a while and reports the
 // process's CPU share and the memory the soundfont adds.
 //

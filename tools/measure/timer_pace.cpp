@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 TALMIQ
+// SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 // How early or late the timers of the screens fire: the splash's start-up step (3000 ms), the
 // farewell's end (3500 ms), the scrolling title (600 ms), the picture cycle of exercise 2 (6000 ms)
 // and the help window's scroll (100 ms). Every screen is opened at once in one event loop, with the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 """Turns a tune description (see tunes/) into MIDI tracks.
 
 A tune has parts (named lines of notes, one line per voice) and a form: the

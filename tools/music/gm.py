@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 """General MIDI program numbers (counted from 0, as sent in a program change)."""
 
 PIANO = 0

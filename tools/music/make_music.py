@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 """Writes the eight background tunes as Standard MIDI Files.
 
 Usage: python3 tools/music/make_music.py [output folder]

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 """Reads the tune notation used in tunes/: a small subset of ABC.
 
 Supported: notes A-G a-g with , and ' for octaves; accidentals ^ ^^ _ __ =

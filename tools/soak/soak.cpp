@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026-2027 TALMIQ
+// SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 // Runs one part of the program for a long time and prints the heap in use along the way:
 //   soak help     18,000 ticks of a help window (30 minutes of its 100 ms scroll)
 //   soak 1|2|3|4  1,000 rounds of exercise n's model

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 # Runs every soak under heaptrack and prints, per soak, the program's own heap figures and
 # heaptrack's summary (allocations, peak heap, bytes still allocated at exit).
 # Usage: tools/soak/soak.sh [build folder]

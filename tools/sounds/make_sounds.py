@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 """Synthesizes the memory game's three sound effects as 16-bit mono PCM WAV files.
 
 Usage: /usr/bin/python3 tools/sounds/make_sounds.py [output folder]

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 """What a screen reader finds in the real program: its screens' accessible trees and the events
 they send, read over the AT-SPI bus. Run inside session.sh (a private screen, session bus and
 accessibility bus).

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 # Starts Orca (/usr/bin/orca, same arguments) with its debug log written line by line, so the log
 # can be read while Orca runs (Orca itself writes it through an 8 KiB buffer), with no speech
 # server, and beside any other Orca of the user.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 """A keyboard walk through the real program, with Orca beside it: the name, two questions of
 exercise 1 (one right, one wrong), exercise 2 placed and checked, exercise 3 until a pair and a
 miss, the converter, and a help window read with say-all.

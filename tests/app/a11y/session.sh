@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 # Runs a command on a private virtual screen with its own session bus and accessibility bus
 # (AT-SPI), as a screen reader user's desktop would have them; optionally with Orca writing what it
 # says to a debug log. Needs no desktop session, no stdin and no speech server; works as root.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 """A mouse for a Wayland compositor that has none: sway on no hardware has no input devices, so
 its seat offers the programs no pointer, and what `swaymsg seat - cursor` does reaches no program.
 This makes one virtual pointer (zwlr_virtual_pointer_manager_v1) and keeps it until it is stopped;

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 """A little symphony on the Ode to Joy theme (Beethoven's ninth), strings and woodwinds."""
 
 from gm import CLARINET, FLUTE, FRENCH_HORN, OBOE, PIZZICATO, STRINGS, TIMPANI

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 """Cooley's: a traditional Irish reel in E dorian, the start tune."""
 
 from gm import ACCORDION, ACOUSTIC_BASS, FIDDLE, FLUTE, STEEL_GUITAR

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 """A Ländler on the folk song "Ach du lieber Augustin", with a trio of our own."""
 
 from gm import ACCORDION, CLARINET, TRUMPET, TUBA

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 """Für Elise (Beethoven): the rondo theme and its first episode, for piano."""
 
 from gm import PIANO

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 """Drowsy Maggie: a traditional Irish reel that swings between E minor and D."""
 
 from gm import ACCORDION, ACOUSTIC_BASS, FIDDLE, FLUTE, NYLON_GUITAR

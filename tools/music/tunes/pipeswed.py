@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 """The Kesh: a traditional Irish jig in G major."""
 
 from gm import ACCORDION, ACOUSTIC_BASS, FIDDLE, FLUTE, STEEL_GUITAR

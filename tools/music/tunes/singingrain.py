@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 """Regendansje: a rain dance of our own, with marimba, flute and falling drops."""
 
 from gm import CELESTA, FLUTE, KALIMBA, MARIMBA, PIZZICATO, SLOW_STRINGS, ACOUSTIC_BASS

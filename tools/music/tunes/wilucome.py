@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 TALMIQ
+# SPDX-License-Identifier: LicenseRef-TALMIQ-Overeenkomst
 """The Swallowtail: a traditional Irish jig in E dorian."""
 
 from gm import ACOUSTIC_BASS, FIDDLE, FLUTE, HARP, NYLON_GUITAR

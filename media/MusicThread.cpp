@@ -14,7 +14,7 @@ namespace {
 constexpr int TeardownWaitMs = 3000;
 } // namespace
 
-MusicThread::MusicThread(PlayerFactory makePlayer, QObject *parent)
+MusicThread::MusicThread(PlayerFactory makePlayer, SetUp setUp, QObject *parent)
     : QObject(parent), m_thread(new QThread), m_anchor(new QObject)
 {
     setObjectName(QStringLiteral("frmMuziek"));
@@ -23,8 +23,10 @@ MusicThread::MusicThread(PlayerFactory makePlayer, QObject *parent)
     connect(m_thread, &QThread::finished, m_anchor, &QObject::deleteLater);
     m_thread->start();
     ++m_pending;
-    QMetaObject::invokeMethod(m_anchor, [this, makePlayer = std::move(makePlayer)] {
-        m_host = new MuziekHost(makePlayer()); // its set-up starts the start tune
+    QMetaObject::invokeMethod(m_anchor, [this, setUp, makePlayer = std::move(makePlayer)] {
+        m_ready = makePlayer();
+        if (setUp == SetUp::Now)
+            setUpHost();
         tellState();
     }, Qt::QueuedConnection);
 }
@@ -34,6 +36,7 @@ MusicThread::~MusicThread()
     QMetaObject::invokeMethod(m_anchor, [this] {
         delete m_host; // its teardown stops a playing tune, on this thread like every other call
         m_host = nullptr;
+        m_ready.reset(); // a player readied for a set-up that never came
         QThread::currentThread()->quit();
     }, Qt::QueuedConnection);
     if (m_thread->wait(QDeadlineTimer(TeardownWaitMs)))
@@ -45,14 +48,21 @@ void MusicThread::send(std::function<void(MuziekHost &)> command)
 {
     ++m_pending;
     QMetaObject::invokeMethod(m_anchor, [this, command = std::move(command)] {
+        if (!m_host)
+            setUpHost();
         command(*m_host);
         tellState();
     }, Qt::QueuedConnection);
 }
 
+void MusicThread::setUpHost()
+{
+    m_host = new MuziekHost(std::move(m_ready)); // its set-up starts the start tune
+}
+
 void MusicThread::tellState()
 {
-    const MidiPlayer::State now = m_host->MediaPlayer1().state();
+    const MidiPlayer::State now = m_host ? m_host->MediaPlayer1().state() : m_ready->state();
     QMetaObject::invokeMethod(this, [this, now] {
         --m_pending;
         m_state = now;

@@ -27,8 +27,11 @@ class MusicThread final : public QObject, public MusicControl {
 public:
     using PlayerFactory = std::function<std::unique_ptr<MidiPlayer>()>;
 
-    // Starts the thread, which makes the player and runs the host's set-up there.
-    explicit MusicThread(PlayerFactory makePlayer, QObject *parent = nullptr);
+    // When the host's set-up (which starts the start tune) runs: at once, or with the first command.
+    enum class SetUp { Now, AtFirstCommand };
+
+    // Starts the thread, which makes the player and, as asked, runs the host's set-up there.
+    explicit MusicThread(PlayerFactory makePlayer, SetUp setUp = SetUp::Now, QObject *parent = nullptr);
     ~MusicThread() override; // runs the host's teardown on its thread, then ends the thread
 
     void StartMuziek() override;
@@ -48,11 +51,14 @@ signals:
 
 private:
     void send(std::function<void(MuziekHost &)> command);
-    void tellState(); // on the music thread, after each command
+    // On the music thread only:
+    void setUpHost();
+    void tellState(); // after each command
 
     QThread *m_thread;
     QObject *m_anchor;             // lives on m_thread; commands run in its context
     MuziekHost *m_host = nullptr;  // made, used and deleted on m_thread only
+    std::unique_ptr<MidiPlayer> m_ready; // the player made before the host, on m_thread only
     QString m_txtMuziek = QStringLiteral("7");
     MidiPlayer::State m_state = MidiPlayer::State::Other;
     int m_pending = 0;

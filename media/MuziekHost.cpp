@@ -90,4 +90,10 @@ std::unique_ptr<MusicControl> createMusicHost()
     return std::make_unique<MusicThread>([] { return std::make_unique<FluidPlayer>(); });
 }
 
+std::unique_ptr<MusicControl> createReadyMusicHost()
+{
+    return std::make_unique<MusicThread>([] { return std::make_unique<FluidPlayer>(); },
+                                         MusicThread::SetUp::AtFirstCommand);
+}
+
 } // namespace vorsani

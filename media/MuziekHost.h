@@ -50,14 +50,20 @@ private:
 // The one background-music host of the run, on the real synthesizer and on a thread of its own
 // (MusicThread). Creating it sends the set-up, which starts the start tune.
 std::unique_ptr<MusicControl> createMusicHost();
+// The same host readied only: synthesizer, soundfont and sound output are made on its thread now,
+// and the set-up waits for the first command.
+std::unique_ptr<MusicControl> createReadyMusicHost();
 
-// The music host the program installs at start: it is made when it is first asked for, at the
-// start-up step, so the splash does not wait for it, and it goes when this goes.
+// The music host the program installs at start: readied while the splash waits (prepare), so that
+// the synthesizer's start does not weigh on the start-up step, or else made when it is first asked
+// for; its set-up, the start tune, comes at the start-up step. It goes when this goes.
 class MusicOnDemand final : public MusicControl {
 public:
     using Factory = std::function<std::unique_ptr<MusicControl>()>;
 
-    explicit MusicOnDemand(Factory make = [] { return createMusicHost(); }) : m_make(std::move(make)) {}
+    MusicOnDemand() : m_make([] { return createMusicHost(); }), m_ready([] { return createReadyMusicHost(); }) {}
+    // `ready`, when given, makes the host for prepare(); without it prepare() readies nothing.
+    explicit MusicOnDemand(Factory make, Factory ready = {}) : m_make(std::move(make)), m_ready(std::move(ready)) {}
 
     void StartMuziek() override { host().StartMuziek(); }
     void MuziekAanUit() override { host().MuziekAanUit(); }
@@ -65,6 +71,11 @@ public:
     QString txtMuziek() const override { return host().txtMuziek(); }
     void setTxtMuziek(const QString &track) override { host().setTxtMuziek(track); }
     std::optional<bool> muziekAan() const override { return host().muziekAan(); }
+    void prepare() override
+    {
+        if (!m_host && m_ready)
+            m_host = m_ready();
+    }
 
     bool made() const { return m_host != nullptr; }
 
@@ -77,6 +88,7 @@ private:
     }
 
     Factory m_make;
+    Factory m_ready;
     mutable std::unique_ptr<MusicControl> m_host;
 };
 

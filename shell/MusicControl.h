@@ -21,6 +21,9 @@ public:
     virtual void setTxtMuziek(const QString &track) = 0;
     // Whether the music plays; nothing while a command given is still on its way.
     virtual std::optional<bool> muziekAan() const = 0;
+    // Readies what playing needs (synthesizer, soundfont, sound output) ahead of the first
+    // command, so that command only plays. Nothing sounds yet. Most hosts have nothing to ready.
+    virtual void prepare() {}
 };
 
 // The one music host of the run: the program installs it in main, tests their fake.

@@ -23,7 +23,7 @@ namespace vorsani {
 namespace {
 
 constexpr int kTimer1Interval = 3000;
-// The menu and the name prompt are readied while the splash waits, once the splash itself is on
+// The menu, the name prompt and the music are readied while the splash waits, once the splash itself is on
 // the screen; one piece at a time, so that the screen's thread is never held for long.
 constexpr int kPrepareAfter = 300;
 
@@ -110,6 +110,9 @@ void frmIntro::showEvent(QShowEvent *event)
         m_timer1->start();
         QTimer::singleShot(kPrepareAfter, this, [] { frmMenu::prepare(); });
         QTimer::singleShot(kPrepareAfter * 2, this, [] { readyThePrompt(); });
+        // The synthesizer starts on the music thread, but on one slow core its burst would still
+        // slow the step; here nothing else is busy. The start tune waits for the step.
+        QTimer::singleShot(kPrepareAfter * 3, this, [] { music().prepare(); });
     }
 }
 

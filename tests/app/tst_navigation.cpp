@@ -45,14 +45,17 @@ private slots:
     {
         m_fakes.emplace();
         m_hostsMade = 0;
+        m_hostsReadied = 0;
         m_music = nullptr;
         // The host made on demand as the program makes it, over a recording one.
-        m_onDemand = std::make_unique<MusicOnDemand>([this] {
-            ++m_hostsMade;
+        auto make = [this](int &count) {
+            ++count;
             auto host = std::make_unique<fakes::Music>();
             m_music = host.get();
             return host;
-        });
+        };
+        m_onDemand = std::make_unique<MusicOnDemand>([this, make] { return make(m_hostsMade); },
+                                                     [this, make] { return make(m_hostsReadied); });
         m_musicInstalled.emplace(*m_onDemand);
         m_roads = std::make_unique<AppNavigator>();
         m_roadsInstalled.emplace(*m_roads); // the real roads, over the fake ones
@@ -100,6 +103,20 @@ private slots:
         QCOMPARE(m_music->calls, (QStringList{"StartMuziek", "MuziekAanUit", "MuziekAanUit"}));
         QCOMPARE(pupil().Naam, QStringLiteral("Noor"));
         QVERIFY(top("frmMenu")->isMaximized() || top("frmMenu")->windowState() & Qt::WindowMaximized);
+    }
+
+    // The synthesizer is readied while the splash waits; the start tune still waits for the step.
+    void musicReadiedWhileTheSplashWaits()
+    {
+        m_fakes->dialogs.answer = QStringLiteral("Noor");
+        QPointer<frmIntro> intro = new frmIntro;
+        intro->show();
+        QTRY_COMPARE_WITH_TIMEOUT(m_hostsReadied, 1, 2500);
+        QVERIFY(intro && intro->findChild<QTimer *>("Timer1")->isActive()); // before the step
+        QVERIFY(m_music->calls.isEmpty()); // nothing sounds yet
+        QTRY_VERIFY_WITH_TIMEOUT(intro.isNull(), 3000);
+        QCOMPARE(m_hostsMade + m_hostsReadied, 1); // the readied host is the one that plays
+        QCOMPARE(m_music->calls, (QStringList{"StartMuziek", "MuziekAanUit", "MuziekAanUit"}));
     }
 
     // While the real name prompt waits over the menu, a click on the menu does nothing: had it gone
@@ -365,6 +382,7 @@ private:
     std::unique_ptr<AppNavigator> m_roads;
     std::unique_ptr<MusicOnDemand> m_onDemand;
     fakes::Music *m_music = nullptr;
+    int m_hostsReadied = 0;
     int m_hostsMade = 0;
     std::optional<fakes::Installed> m_fakes;
     std::optional<Seam<MusicControl>::Installed> m_musicInstalled;

@@ -87,6 +87,37 @@ private slots:
         QVERIFY(threads.contains(music.workerThread()));
     }
 
+    // Readied while the splash waits: the player is made on the music thread, nothing plays, and
+    // the set-up (the start tune) comes with the first command, before it.
+    void readiedHostSetsUpWithItsFirstCommand()
+    {
+        QStringList log;
+        QThread *madeOn = nullptr;
+        {
+            MusicThread music([&] {
+                madeOn = QThread::currentThread();
+                return std::make_unique<fakes::MidiPlayer>(log);
+            }, MusicThread::SetUp::AtFirstCommand);
+            QTRY_COMPARE(music.pending(), 0);
+            QCOMPARE(madeOn, music.workerThread());
+            QCOMPARE(log, QStringList());
+            QCOMPARE(music.muziekAan(), std::optional<bool>(false));
+            music.StartMuziek();
+            QTRY_COMPARE(music.pending(), 0);
+            QCOMPARE(log, QStringList({"repeat 20", "open Geluid/cooleys.mid", "play", "stop", "play", // set-up
+                                       "open Geluid/cooleys.mid", "play"}));                   // StartMuziek
+            QCOMPARE(music.muziekAan(), std::optional<bool>(true));
+        }
+        // Readied and never used: the player goes with the thread, without a sound.
+        log.clear();
+        {
+            MusicThread music([&] { return std::make_unique<fakes::MidiPlayer>(log); },
+                              MusicThread::SetUp::AtFirstCommand);
+            QTRY_COMPARE(music.pending(), 0);
+        }
+        QCOMPARE(log, QStringList());
+    }
+
     // The choice is kept on the screens' side: before the pupil picks one it is track 7.
     void untilChosenTheTrackIsSeven()
     {

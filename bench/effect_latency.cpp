@@ -18,6 +18,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -74,6 +75,19 @@ public:
     }
     bool ok() const { return m_pipe != nullptr; }
 
+    // Until the monitor has delivered a steady 200 ms: parec starting up would otherwise make the
+    // first sounds late or unheard, which is the recorder's and not the player's.
+    bool waitUntilRecording(std::chrono::seconds at_most)
+    {
+        const Clock::time_point until = Clock::now() + at_most;
+        while (Clock::now() < until) {
+            if (m_pieces.load() >= 200)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
     // The first loud piece that arrived after `from`, if any.
     bool heardAfter(Clock::time_point from, Clock::time_point *at)
     {
@@ -93,6 +107,7 @@ private:
         short piece[48]; // 1 ms at 48 kHz
         while (std::fread(piece, sizeof piece, 1, m_pipe) == 1) {
             const Clock::time_point now = Clock::now();
+            ++m_pieces;
             const bool loud = std::any_of(std::begin(piece), std::end(piece), [](short s) { return std::abs(s) > 300; });
             if (loud && !m_wasLoud) {
                 const std::lock_guard lock(m_mutex);
@@ -106,6 +121,7 @@ private:
     FILE *m_pipe = nullptr;
     std::thread m_reader;
     bool m_wasLoud = false;
+    std::atomic<int> m_pieces{0};
     std::mutex m_mutex;
     std::vector<Clock::time_point> m_loud;
 };
@@ -128,8 +144,8 @@ int main(int argc, char **argv)
     const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 10;
 
     Monitor monitor(argv[2]);
-    if (!monitor.ok()) {
-        std::printf("effect n/a (no parec)\n");
+    if (!monitor.ok() || !monitor.waitUntilRecording(std::chrono::seconds(10))) {
+        std::printf("effect n/a (no parec, or it records nothing)\n");
         return 0;
     }
     vorsani::MediaSoundPlayer player;

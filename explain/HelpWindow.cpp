@@ -29,7 +29,7 @@ namespace vorsani {
 
 namespace {
 
-constexpr std::array<HelpSpec, 6> helpSpecs{{
+constexpr std::array<HelpRow, 6> kHelpRows{{
     {"frmHelp", "   UITLEG  BIJ   VORSANI  -  HOOFDMENU", "Help.txt"},
     {"frmHelp1", "   UITLEG  BIJ   VORSANI  -  OEFENING  1", "Help1.txt"},
     {"frmHelp2", "   UITLEG  BIJ   VORSANI  -  OEFENING  2", "Help2.txt"},
@@ -84,10 +84,10 @@ QWidget *screenBehind(const QWidget *help)
 
 } // namespace
 
-const HelpSpec &helpSpec(HelpKind kind)
+const HelpRow &helpRow(HelpKind kind)
 {
     const auto index = static_cast<size_t>(kind);
-    return helpSpecs.at(index < helpSpecs.size() ? index : 0);
+    return kHelpRows.at(index < kHelpRows.size() ? index : 0);
 }
 
 HelpWindow *openHelpWindow(HelpKind kind)
@@ -141,13 +141,13 @@ HelpWindow::HelpWindow(HelpKind kind, QWidget *parent)
       cmdEinde(button(this, "cmdEinde", QStringLiteral("Sluiten"), {3720, 4320, 1215, 495}, Font::arial(15.75),
                       Colour::Cyan, Colour::LightCyan, 0)),
       tmrVeld(new QTimer(this)),
-      m_scroll(helpDataPath(QString::fromLatin1(helpSpec(kind).file)), kDesignedInnerHeight, HelpCanvas::linePitch(),
+      m_scroll(helpDataPath(QString::fromLatin1(helpRow(kind).file)), kDesignedInnerHeight, HelpCanvas::linePitch(),
                innerSize().width()),
       m_canvas(innerSize()),
       m_cover(new HelpCover(this)),
       m_factor(fitFactor())
 {
-    const HelpSpec &row = helpSpec(kind);
+    const HelpRow &row = helpRow(kind);
     setObjectName(QString::fromLatin1(row.objectName));
     setWindowTitle(QString::fromLatin1(row.caption));
     setFixedSize(windowSize());

@@ -23,12 +23,12 @@ class HelpWindow;
 HelpWindow *openHelpWindow(HelpKind kind);
 
 // What tells the six help windows apart.
-struct HelpSpec {
+struct HelpRow {
     const char *objectName;
     const char *caption;
     const char *file;
 };
-const HelpSpec &helpSpec(HelpKind kind);
+const HelpRow &helpRow(HelpKind kind);
 
 // The visible box: shows the last finished image whole, never a half-drawn one.
 class HelpBox : public QFrame {

@@ -30,7 +30,7 @@ constexpr int kShp1Y = 7440;
 constexpr int kShp1Height = 855;
 
 // Edge lines use the title-bar text colour (white); exercise 3 draws its right edge in the menu colour.
-const std::array<FrameSpec, 6> kFrames{{
+const std::array<FrameDesign, 6> kFrames{{
     {.objectName = "frmMenu", .caption = "  VORSANI", .shp1X = 240, .imgInfoX = 360, .imgMuziekX = 1080,
      .imgMuziek2X = 1800, .imgHelpX = 2520, .imgSluitenX = 3240, .fraMuziekX = 960, .help = HelpMenu,
      .closeToFarewell = true},
@@ -58,7 +58,7 @@ const std::array<MusicOption, 7> kMusic{{
 
 } // namespace
 
-const FrameSpec &frameSpec(ScreenKind kind)
+const FrameDesign &frameDesign(ScreenKind kind)
 {
     return kFrames[static_cast<std::size_t>(kind)];
 }
@@ -78,10 +78,10 @@ void addPlayAreaLines(QWidget *playArea, const QColor &bottom, const QColor &rig
 }
 
 ScreenFrame::ScreenFrame(ScreenKind kind, QWidget *parent)
-    : FullScreenWindow(QLatin1String(frameSpec(kind).objectName), QString::fromUtf8(frameSpec(kind).caption), parent)
+    : FullScreenWindow(QLatin1String(frameDesign(kind).objectName), QString::fromUtf8(frameDesign(kind).caption), parent)
     , m_kind(kind)
 {
-    const FrameSpec &s = design();
+    const FrameDesign &s = design();
     QWidget *const area = playArea();
 
     m_shp1 = shape(area, "shp1", {s.shp1X, kShp1Y, s.shp1Width, kShp1Height}, Colour::LightYellow);
@@ -149,7 +149,7 @@ ClickLabel *ScreenFrame::addIcon(const char *name, int x, const QString &picture
 
 void ScreenFrame::buildChooser()
 {
-    const FrameSpec &s = design();
+    const FrameDesign &s = design();
     m_fraMuziek = yellowFrame(playArea(), "fraMuziek", QStringLiteral(" Kies de muziek :"),
                               {s.fraMuziekX, s.fraMuziekY, 2295, 3495}, Font::arial(9).bold());
     const Font plain = Font::arial(9);

@@ -24,7 +24,7 @@ class ClickLabel;
 enum class ScreenKind { Menu, Vorsani1, Vorsani2, Vorsani3, Vorsani4, Info };
 
 // What differs between the six main screens. x positions and sizes in twips; -1 = no such icon.
-struct FrameSpec {
+struct FrameDesign {
     const char *objectName = "";
     const char *caption = "";
     int shp1X = 120;
@@ -44,7 +44,7 @@ struct FrameSpec {
     QColor rightLine = Qt::white;
 };
 
-const FrameSpec &frameSpec(ScreenKind kind);
+const FrameDesign &frameDesign(ScreenKind kind);
 
 // One music option of the chooser: its caption and the track number it selects.
 struct MusicOption {
@@ -64,7 +64,7 @@ public:
     explicit ScreenFrame(ScreenKind kind, QWidget *parent = nullptr);
 
     ScreenKind kind() const { return m_kind; }
-    const FrameSpec &design() const { return frameSpec(m_kind); }
+    const FrameDesign &design() const { return frameDesign(m_kind); }
 
     // TitelTekst becomes 30 spaces and the caption as it reads now.
     void StartTitel();

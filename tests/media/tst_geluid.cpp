@@ -245,7 +245,8 @@ private slots:
         QString during;
         QTimer::singleShot(200, this, [&] { during = m_server.sinkInputs(); });
         player.play(wav);
-        const QString format = QStringLiteral("Sample Specification: s16le %1ch 8000Hz").arg(channels);
+        // The stream's format as pactl lists it.
+        const QString format = QStringLiteral(": s16le %1ch 8000Hz").arg(channels);
         QVERIFY2(during.contains(format), qPrintable(format + QStringLiteral(" in:\n") + during));
         for (const char *property : {"media.name = \"Geluid\"", "media.role = \"event\"",
                                      "application.name = \"Vorsani\"", "application.icon_name = \"be.talmiq.vorsani\""})

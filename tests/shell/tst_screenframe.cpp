@@ -41,7 +41,7 @@ private slots:
     {
         QFETCH(ScreenKind, kind);
         ScreenFrame frame(kind);
-        const QString caption = QString::fromUtf8(frameSpec(kind).caption);
+        const QString caption = QString::fromUtf8(frameDesign(kind).caption);
         QCOMPARE(frame.windowTitle(), caption);
         QCOMPARE(frame.TitelTekst(), QString(30, ' ') + caption);
         auto *timer = frame.findChild<QTimer *>("tmrTitel");

@@ -78,9 +78,9 @@ start_xvfb() {
 # The monitors, before the window manager starts (openbox reads them once, as Xinerama heads).
 # The first takes over the screen's own output, so that the whole screen is no monitor as well.
 set_monitors() {
-  local spec name geometry w h x y output=screen primary='*'
-  IFS=, read -r -a spec <<<"$monitors"
-  for one in "${spec[@]}"; do
+  local entries name geometry w h x y output=screen primary='*'
+  IFS=, read -r -a entries <<<"$monitors"
+  for one in "${entries[@]}"; do
     name=${one%%:*} geometry=${one#*:}
     IFS='x+' read -r w h x y <<<"$geometry"
     # Sizes in millimetres at 96 dots an inch, as Xvfb reports its screen.

@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSpacerItem>
 #include <QTimer>
@@ -65,6 +66,16 @@ protected:
             m_placedByWindowManager = true;
             centre();
         }
+    }
+
+    void resizeEvent(QResizeEvent *event) override
+    {
+        Box::resizeEvent(event);
+        // A late report of the window system can carry the box's size from before its layout
+        // (openbox under load: 100 x 30 for a moment), and a place reckoned from that stays off
+        // the middle; when the true size comes back, the box is placed again, unless moved since.
+        if (this->isVisible() && this->geometry().topLeft() == m_placedAt)
+            centre();
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override

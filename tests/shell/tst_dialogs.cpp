@@ -255,6 +255,30 @@ private slots:
         QCOMPARE(whereItStays, putByThePupil);
     }
 
+    // Under load openbox can report the box's first size (before its layout) with a late placement:
+    // a place reckoned from it is off the middle, until the true size comes back.
+    void boxPlacedAgainWhenItsTrueSizeComes()
+    {
+        Behind behind;
+        behind.window->setGeometry(0, 20, 1024, 580);
+        int offCentre = -1;
+        whenWaiting(QStringLiteral("inputBox"), [&](QDialog *box) {
+            const QSize real = box->size();
+            box->setMinimumSize(0, 0); // the window system's report knows no minimum
+            box->resize(100, 30);      // as the stale report says
+            const QPoint before = box->pos();
+            QMoveEvent moved(QPoint(200, 150), before); // the window manager's late first placement
+            QSpontaneKeyEvent::setSpontaneous(&moved);
+            box->move(200, 150);
+            qApp->notify(box, &moved);
+            box->resize(real); // the true size, reported next
+            offCentre = (box->geometry().center() - behind.window->geometry().center()).manhattanLength();
+            box->reject();
+        });
+        dialogs().prompt(behind.window, QStringLiteral("JE NAAM IS ..."), QStringLiteral("Naam"));
+        QVERIFY2(offCentre >= 0 && offCentre <= 3, qPrintable(QString::number(offCentre)));
+    }
+
     // A window system that gives the keyboard to the window clicked beside a waiting box (sway):
     // the box takes it back, and what the pupil types next lands in the box.
     void keyboardComesBackToTheBox()
